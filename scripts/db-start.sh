@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts a private MariaDB server for the data folder $1 on 127.0.0.1:17002,
+# with its socket in that folder, and makes sure the database, the user
+# nuanzutang (password $2) and the schema exist.
+set -euo pipefail
+datadir=$(mkdir -p "$1" && cd "$1" && pwd)
+password=$2
+root=$(cd "$(dirname "$0")/.." && pwd)
+sock=$datadir/mysqld.sock
+pidfile=$datadir/mysqld.pid
+runas=()
+[ "$(id -u)" -eq 0 ] && runas=(--user=root)
+
+if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
+  echo "database already running for $datadir"
+else
+  if [ ! -d "$datadir/mysql" ]; then
+    mariadb-install-db --no-defaults "${runas[@]}" --datadir="$datadir" \
+      --auth-root-authentication-method=socket >"$datadir/install.log" 2>&1 \
+      || { cat "$datadir/install.log"; exit 1; }
+  fi
+  mariadbd --no-defaults "${runas[@]}" --datadir="$datadir" --socket="$sock" \
+    --pid-file="$pidfile" --port=17002 --bind-address=127.0.0.1 \
+    --character-set-server=gbk --collation-server=gbk_chinese_ci \
+    --skip-name-resolve --log-error="$datadir/error.log" &
+  for _ in $(seq 1 300); do
+    mariadb-admin --no-defaults --socket="$sock" -uroot ping >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  mariadb-admin --no-defaults --socket="$sock" -uroot ping >/dev/null 2>&1 \
+    || { echo "database did not start:"; tail -20 "$datadir/error.log"; exit 1; }
+fi
+
+# The password goes in through a quoted literal; refuse anything that would need escaping.
+case "$password" in *"'"*|*"\\"*) echo "the database password may not hold ' or \\"; exit 1;; esac
+mariadb --no-defaults --socket="$sock" -uroot <<SQL
+SOURCE $root/db/schema.sql;
+CREATE USER IF NOT EXISTS 'nuanzutang'@'127.0.0.1' IDENTIFIED BY '$password';
+CREATE USER IF NOT EXISTS 'nuanzutang'@'localhost' IDENTIFIED BY '$password';
+ALTER USER 'nuanzutang'@'127.0.0.1' IDENTIFIED BY '$password';
+ALTER USER 'nuanzutang'@'localhost' IDENTIFIED BY '$password';
+GRANT ALL PRIVILEGES ON nuanzutang.* TO 'nuanzutang'@'127.0.0.1';
+GRANT ALL PRIVILEGES ON nuanzutang.* TO 'nuanzutang'@'localhost';
+FLUSH PRIVILEGES;
+SQL

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs, builds, starts a throwaway database, runs every test, stops the database.
+# Exits non-zero on any failure.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+
+datadir=$(mktemp -d /tmp/nzt-testdb.XXXXXX)
+password="t$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
+cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
+trap cleanup EXIT
+"$root/scripts/db-start.sh" "$datadir" "$password"
+
+export NZT_TEST_DB_HOST=127.0.0.1 NZT_TEST_DB_PASSWORD="$password" QT_QPA_PLATFORM=offscreen
+cd "${NZT_BUILD_DIR:-$root/build}"
+ctest --output-on-failure "$@"

@@ -1,0 +1,138 @@
+#pragma once
+// Typed handles on the controls of the main window, in GBK texts.
+// A handle is found by its form name: ui::edit("编辑框_密码").text().
+// Every operation checks that it runs on the window thread; a background
+// routine reaches controls only through ui::on_window_thread().
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/date_time.h"
+
+class QWidget;
+
+namespace ui {
+
+// Windows key codes, as the handlers compare them.
+inline constexpr int key_enter = 13;
+inline constexpr int key_delete = 46;
+
+// Operations every control has.
+class control {
+public:
+    explicit control(QWidget* w) : w_(w) {}
+    QWidget* widget() const { return w_; }
+    std::string name() const;
+
+    bool visible() const;            // the control's own visibility flag
+    void set_visible(bool on);
+    bool enabled() const;
+    void set_enabled(bool on);
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void move(int left, int top);
+    void resize(int width, int height);
+    void focus();
+    bool has_focus() const;
+    // Text or caption: edit box text, label/button/check box caption, combo box text.
+    std::string text() const;
+    void set_text(const std::string& gbk);
+
+    void on_clicked(std::function<void()> handler);
+    void on_double_clicked(std::function<void()> handler);
+    void on_left_button_down(std::function<void()> handler);
+    void on_key_pressed(std::function<void(int key)> handler);  // Windows key codes
+    void on_text_changed(std::function<void()> handler);        // also when the program writes
+
+protected:
+    QWidget* w_;
+};
+
+class check_box : public control {
+public:
+    using control::control;
+    bool checked() const;
+    void set_checked(bool on);
+};
+
+// Combo boxes and list boxes: items with a text and an integer value.
+class item_box : public control {
+public:
+    using control::control;
+    void clear();
+    void add_item(const std::string& gbk, std::int64_t value = 0);
+    int count() const;
+    std::string item_text(int index) const;
+    std::int64_t item_value(int index) const;
+    int current() const;                 // -1 when none
+    void set_current(int index);         // -1 selects none
+    void on_item_chosen(std::function<void()> handler);  // an item picked from the list by the operator
+};
+
+class list_view : public control {
+public:
+    using control::control;
+    int row_count() const;
+    int column_count() const;
+    int append_row(const std::vector<std::string>& cells = {});  // returns the new row's index
+    void append_rows(std::vector<std::vector<std::string>> rows); // many at once, for big loads
+    void delete_all();
+    void delete_row(int row);
+    std::string cell(int row, int column) const;
+    void set_cell(int row, int column, const std::string& gbk);
+    int current_row() const;             // -1 when none
+    void set_current_row(int row);       // selects it too; -1 clears
+    void select_row(int row);
+    void deselect_row(int row);
+    void scroll_to(int row);
+    std::vector<int> selected_rows() const;   // ascending
+    void on_current_row_changed(std::function<void()> handler);
+    void on_row_right_clicked(std::function<void(int row)> handler);
+};
+
+class tab_control : public control {
+public:
+    using control::control;
+    int current() const;
+    void set_current(int page);
+    void on_tab_changed(std::function<void()> handler);
+};
+
+class date_box : public control {
+public:
+    using control::control;
+    common::date_time value() const;
+    void set_value(const common::date_time& v);
+    void on_date_changed(std::function<void()> handler);
+};
+
+// Finds a control of the current main window by form name; dies loudly when
+// there is none or it is of another kind.
+control any(const char* name);
+control edit(const char* name);
+control label(const char* name);
+control button(const char* name);        // push buttons, picture buttons, link labels
+control panel(const char* name);
+check_box check(const char* name);
+item_box combo(const char* name);
+item_box list_box(const char* name);
+list_view list(const char* name);
+tab_control tabs(const char* name);
+date_box date(const char* name);
+
+// The top-level window that build_form() filled; the current main window.
+QWidget* main_window();
+void set_main_window(QWidget* w);
+int window_left();
+int window_top();
+int window_height();
+void set_window_height(int h);
+
+// Aborts (failing any test) when called off the window thread.
+void check_window_thread();
+bool on_window_thread_now();
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+// Dialogs, balloon tip, pop-up menus, timer, mouse and thread hand-over.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class box_kind { ok, ok_error, ok_cancel };
+
+// Modal message box; "\r\n" is a line break. Returns true when OK was chosen
+// (always true for the OK kinds once closed).
+bool message_box(const std::string& text, const std::string& title, box_kind kind);
+
+// Modal input box with a prompt, a title and optionally masked entry.
+// Returns the text when confirmed, nothing otherwise.
+std::optional<std::string> input_box(const std::string& prompt, const std::string& title, bool masked);
+
+// The balloon tip "气球提示框1": shows text at a screen point for a few seconds.
+// style and flag are passed through by callers; style -1 is the plain tip,
+// style 0 the login tip.
+void show_balloon(const std::string& text, int x, int y, int style, bool flag);
+
+// Mouse position in screen pixels.
+int mouse_x();
+int mouse_y();
+
+// Lets pending interface events be processed.
+void process_events();
+
+// Pop-up menu `menu` (its form name) at the mouse; the handler of the chosen item runs.
+void popup_menu(const char* menu);
+void on_menu_item(const char* menu, const char* item, std::function<void()> handler);
+
+// The 200 ms timer "时钟1" and others: the handler runs on the window thread.
+void start_timer(const char* name, int interval_ms, std::function<void()> tick);
+
+// Runs op on the window thread and waits for it; runs it at once when already there.
+// Does nothing once the main window is gone.
+void on_window_thread(const std::function<void()>& op);
+
+// Test seam: answers for the next dialogs instead of showing them; each asked
+// dialog is recorded.
+namespace testing {
+struct asked {
+    std::string text, title;
+    box_kind kind = box_kind::ok;
+    bool input = false;
+    bool masked = false;
+};
+void push_answer(bool ok, const std::string& input_text = {});
+const std::vector<asked>& asked_dialogs();
+void clear();
+}  // namespace testing
+
+}  // namespace ui
