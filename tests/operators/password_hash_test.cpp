@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "operators/password_hash.h"
+
+using operators::hash_password;
+using operators::password_matches;
+
+TEST(PasswordHash, HashVerifiesOnlyTheSamePassword)
+{
+    const std::string hashed = hash_password("Secret1");
+    ASSERT_TRUE(hashed.starts_with("$argon2id$")) << hashed;
+    EXPECT_TRUE(password_matches(hashed, "Secret1"));
+    for (const char* other : {"secret1", "Secret1 ", " Secret1", ""})
+        EXPECT_FALSE(password_matches(hashed, other)) << other;
+
+    const std::string gbk = hash_password("暖足堂");
+    EXPECT_TRUE(password_matches(gbk, "暖足堂"));
+    EXPECT_FALSE(password_matches(gbk, "暖足"));
+
+    const std::string empty = hash_password("");
+    EXPECT_TRUE(password_matches(empty, ""));
+    EXPECT_FALSE(password_matches(empty, " "));
+}
+
+TEST(PasswordHash, TwoHashesOfOnePasswordDiffer)
+{
+    const std::string a = hash_password("Secret1");
+    const std::string b = hash_password("Secret1");
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(password_matches(a, "Secret1"));
+    EXPECT_TRUE(password_matches(b, "Secret1"));
+}
+
+TEST(PasswordHash, ClearStoredTextComparesByteForByte)
+{
+    const struct {
+        const char* stored;
+        const char* typed;
+        bool matches;
+    } cases[] = {
+        {"123456", "123456", true}, {"abc", "ABC", false},  {"abc", "abc ", false}, {"abc ", "abc", false},
+        {"", "", true},             {"", " ", false},       {" ", "", false},       {"暖足堂", "暖足堂", true},
+        {"暖足堂", "暖足", false},  {"abc", "", false},     {"", "abc", false},
+        // only Argon2id strings are taken for hashes
+        {"$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA", "$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(password_matches(c.stored, c.typed), c.matches) << c.stored << " | " << c.typed;
+
+    // typing the hash string itself is no match for it
+    const std::string hashed = hash_password("x");
+    EXPECT_FALSE(password_matches(hashed, hashed));
+    // a broken hash string matches nothing, not even itself
+    EXPECT_FALSE(password_matches("$argon2id$broken", "$argon2id$broken"));
+}
