@@ -1,0 +1,69 @@
+#include "db/connection.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace db {
+
+namespace {
+// Long enough for a slow network, short enough not to freeze the window for long.
+constexpr unsigned int connect_timeout_seconds = 3;
+}  // namespace
+
+void library_init()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mysql_library_init(0, nullptr, nullptr); });
+}
+
+void thread_end()
+{
+    mysql_thread_end();
+}
+
+std::string option_file_path()
+{
+    std::string base;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home ? home : "") + "/.config";
+    }
+    return base + "/nzt/db.cnf";
+}
+
+MYSQL* connect()
+{
+    library_init();
+    const std::string file = option_file_path();
+    // Without the file there is no host to go to; the library would fall back to localhost.
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+
+    MYSQL* connection = mysql_init(nullptr);
+    if (!connection) return nullptr;
+    const unsigned int timeout = connect_timeout_seconds;
+    // The port is a setting, so always TCP, also for a host named localhost.
+    const unsigned int protocol = MYSQL_PROTOCOL_TCP;
+    mysql_options(connection, MYSQL_READ_DEFAULT_FILE, file.c_str());
+    mysql_options(connection, MYSQL_READ_DEFAULT_GROUP, option_group);
+    mysql_options(connection, MYSQL_SET_CHARSET_NAME, "gbk");
+    mysql_options(connection, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    mysql_options(connection, MYSQL_OPT_PROTOCOL, &protocol);
+    // Host and password left null: the option file's values apply.
+    if (!mysql_real_connect(connection, nullptr, user, nullptr, database, port, nullptr, 0)) {
+        mysql_close(connection);
+        return nullptr;
+    }
+    return connection;
+}
+
+void close(MYSQL* connection)
+{
+    if (connection) mysql_close(connection);
+}
+
+}  // namespace db

@@ -1,0 +1,35 @@
+#pragma once
+// Connections to the shop's database. Port, user and database are fixed; the
+// host and the password come from the installation's option file
+// $XDG_CONFIG_HOME/nzt/db.cnf (group [nuanzutang], keys host and password),
+// which the client library reads itself at every connect.
+#include <mysql.h>
+
+#include <string>
+
+namespace db {
+
+inline constexpr unsigned int port = 17002;
+inline constexpr const char* user = "nuanzutang";
+inline constexpr const char* database = "nuanzutang";
+inline constexpr const char* option_group = "nuanzutang";
+
+// Initialises the client library once; safe to call again. Call it from main
+// before any thread starts.
+void library_init();
+
+// Releases the client library's per-thread state; every background thread
+// that used a connection calls it before it ends.
+void thread_end();
+
+// The option file's path as the environment names it now.
+std::string option_file_path();
+
+// A new gbk connection with the settings, or nullptr when the option file is
+// missing or the connect fails. Nothing is reported.
+MYSQL* connect();
+
+// Closes a connection; nullptr does nothing.
+void close(MYSQL* connection);
+
+}  // namespace db

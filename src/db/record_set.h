@@ -1,0 +1,40 @@
+#pragma once
+// The whole stored result of one SELECT, read row by row by column name.
+#include <mysql.h>
+
+#include <cstdint>
+#include <string>
+
+namespace db {
+
+class record_set {
+public:
+    // Takes ownership of a stored result; the current row is row 0.
+    explicit record_set(MYSQL_RES* result);
+    ~record_set();
+    record_set(record_set&& other) noexcept;
+    record_set& operator=(record_set&& other) noexcept;
+    record_set(const record_set&) = delete;
+    record_set& operator=(const record_set&) = delete;
+
+    std::uint64_t row_count() const;
+    // Makes row `row` (from 0) current; past the end no row is current.
+    void seek(std::uint64_t row);
+
+    // The field of the current row by column name or alias, as GBK text.
+    // NULL, an unknown column or no current row read as "".
+    std::string text(const char* column) const;
+    // The same field's whole value; NULL, unknown column or no row read as 0.
+    std::int64_t number(const char* column) const;
+
+    // The number of columns and a field of the current row by position from 0.
+    unsigned int column_count() const;
+    std::string text_at(unsigned int column) const;
+
+private:
+    MYSQL_RES* result_ = nullptr;
+    MYSQL_ROW row_ = nullptr;
+    unsigned long* lengths_ = nullptr;
+};
+
+}  // namespace db

@@ -1,0 +1,94 @@
+#include "db/statement.h"
+
+namespace db {
+
+namespace {
+
+bool gbk_lead(unsigned char c)
+{
+    return c >= 0x81 && c <= 0xFE;
+}
+
+std::string quoted(MYSQL* connection, const std::string& value)
+{
+    std::string escaped(value.size() * 2 + 1, '\0');
+    const unsigned long length = mysql_real_escape_string(connection, escaped.data(), value.data(), value.size());
+    escaped.resize(length);
+    return "'" + escaped + "'";
+}
+
+// The SQL text with each placeholder replaced by its value's literal; nullopt
+// when the placeholders and the values do not pair up.
+std::optional<std::string> with_values(MYSQL* connection, const std::string& sql,
+                                       const std::vector<std::string>& values)
+{
+    std::string out;
+    out.reserve(sql.size() + 16 * values.size());
+    std::size_t next = 0;
+    char quote = 0;  // the quote we are inside, or 0
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (gbk_lead(static_cast<unsigned char>(c)) && i + 1 < sql.size()) {
+            // A GBK character: its trail byte may be a backslash or a quote.
+            out += c;
+            out += sql[++i];
+            continue;
+        }
+        if (quote) {
+            out += c;
+            if (c == '\\' && quote != '`' && i + 1 < sql.size())
+                out += sql[++i];
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`') {
+            quote = c;
+            out += c;
+        } else if (c == '?') {
+            if (next == values.size()) return std::nullopt;
+            out += quoted(connection, values[next++]);
+        } else {
+            out += c;
+        }
+    }
+    if (next != values.size()) return std::nullopt;
+    return out;
+}
+
+bool run(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
+{
+    if (!connection) return false;
+    const auto text = with_values(connection, sql, values);
+    if (!text) return false;
+    return mysql_real_query(connection, text->data(), text->size()) == 0;
+}
+
+}  // namespace
+
+bool execute(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
+{
+    if (!run(connection, sql, values)) return false;
+    // A statement that returns rows must have them taken, or the connection stays busy.
+    if (mysql_field_count(connection) > 0) {
+        MYSQL_RES* result = mysql_store_result(connection);
+        if (!result) return false;
+        mysql_free_result(result);
+    }
+    return true;
+}
+
+std::optional<record_set> query(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
+{
+    if (!run(connection, sql, values)) return std::nullopt;
+    MYSQL_RES* result = mysql_store_result(connection);
+    if (!result) return std::nullopt;
+    return record_set(result);
+}
+
+std::uint64_t last_insert_id(MYSQL* connection)
+{
+    return connection ? mysql_insert_id(connection) : 0;
+}
+
+}  // namespace db

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "db/connection.h"
+#include "db/private_connection.h"
+#include "db/statement.h"
+#include "db/server_threads.h"
+#include "support/test_env.h"
+
+namespace {
+
+using PrivateConnection = test_env::db_test;
+
+TEST_F(PrivateConnection, ClosedWhenTheTaskEnds)
+{
+    unsigned long id = 0;
+    {
+        db::private_connection connection;
+        ASSERT_NE(connection.get(), nullptr);
+        id = mysql_thread_id(connection.get());
+        auto set = db::query(connection.get(), "SELECT @@character_set_connection AS cs, DATABASE() AS db");
+        ASSERT_TRUE(set);
+        EXPECT_EQ(set->text("cs"), "gbk");
+        EXPECT_EQ(set->text("db"), "nuanzutang");
+        EXPECT_TRUE(server_thread_alive(id));
+    }
+    EXPECT_TRUE(server_thread_ends(id));
+}
+
+TEST_F(PrivateConnection, FailedConnectLeavesStatementsFailing)
+{
+    test_env::point_db_at_nothing();
+    db::private_connection connection;
+    EXPECT_EQ(connection.get(), nullptr);
+    EXPECT_FALSE(db::execute(connection.get(), "DO 1"));
+}
+
+TEST_F(PrivateConnection, SettingsComeFromTheOptionFileOfTheMoment)
+{
+    // Another configuration folder, chosen after the first connect, is honoured.
+    const std::string first = std::getenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(db::option_file_path(), first + "/nzt/db.cnf");
+    const std::string second = test_env::fresh_config_dir();
+    EXPECT_EQ(db::option_file_path(), second + "/nzt/db.cnf");
+    EXPECT_NE(db::private_connection().get(), nullptr);
+
+    // No option file: nothing to connect to.
+    std::filesystem::remove(second + "/nzt/db.cnf");
+    EXPECT_EQ(db::private_connection().get(), nullptr);
+
+    // The password is the file's: a wrong one is refused.
+    std::ofstream(second + "/nzt/db.cnf") << "[nuanzutang]\nhost=" << std::getenv("NZT_TEST_DB_HOST")
+                                          << "\npassword=wrong\n";
+    EXPECT_EQ(db::private_connection().get(), nullptr);
+}
+
+TEST(OptionFilePath, FollowsTheXdgRule)
+{
+    const bool had_xdg = std::getenv("XDG_CONFIG_HOME") != nullptr;
+    const std::string saved = had_xdg ? std::getenv("XDG_CONFIG_HOME") : "";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("XDG_CONFIG_HOME", "/tmp/cfg", 1);
+    EXPECT_EQ(db::option_file_path(), "/tmp/cfg/nzt/db.cnf");
+    setenv("XDG_CONFIG_HOME", "", 1);
+    EXPECT_EQ(db::option_file_path(), home + "/.config/nzt/db.cnf");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(db::option_file_path(), home + "/.config/nzt/db.cnf");
+    if (had_xdg) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+}
+
+}  // namespace

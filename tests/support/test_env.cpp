@@ -1,0 +1,180 @@
+#include "support/test_env.h"
+
+#include <mysql.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "db/connection.h"
+#include "db/shared_connection.h"
+#include "db/statement.h"
+
+namespace test_env {
+
+namespace {
+
+const char* const missing_env =
+    "NZT_TEST_DB_HOST and NZT_TEST_DB_PASSWORD must name the test database "
+    "(scripts/test.sh sets them)";
+
+std::string env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Removes the folders made by fresh_config_dir when the program ends.
+struct made_folders {
+    std::vector<std::filesystem::path> paths;
+    ~made_folders()
+    {
+        std::error_code ignored;
+        for (const auto& p : paths) std::filesystem::remove_all(p, ignored);
+    }
+};
+
+made_folders& folders()
+{
+    static made_folders all;
+    return all;
+}
+
+void write_option_file(const std::string& host, const std::string& password)
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (!config || !*config) {
+        ADD_FAILURE() << "no configuration folder: call fresh_config_dir first";
+        return;
+    }
+    const std::filesystem::path dir = std::filesystem::path(config) / "nzt";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "db.cnf";
+    {
+        // Created empty with mode 0600 before the password goes in.
+        std::ofstream(file).close();
+        chmod(file.c_str(), 0600);
+        std::ofstream out(file, std::ios::trunc);
+        out << "[nuanzutang]\nhost=" << host << "\npassword=" << password << "\n";
+    }
+}
+
+struct connection_closer {
+    void operator()(MYSQL* m) const { mysql_close(m); }
+};
+using test_connection = std::unique_ptr<MYSQL, connection_closer>;
+
+// A gbk connection straight to the test database, whatever db.cnf says now.
+test_connection connect_test_db()
+{
+    if (!have_test_db()) {
+        ADD_FAILURE() << missing_env;
+        return nullptr;
+    }
+    db::library_init();
+    test_connection m(mysql_init(nullptr));
+    const unsigned int protocol = MYSQL_PROTOCOL_TCP;
+    mysql_options(m.get(), MYSQL_SET_CHARSET_NAME, "gbk");
+    mysql_options(m.get(), MYSQL_OPT_PROTOCOL, &protocol);
+    const std::string host = env("NZT_TEST_DB_HOST");
+    const std::string password = env("NZT_TEST_DB_PASSWORD");
+    if (!mysql_real_connect(m.get(), host.c_str(), db::user, password.c_str(), db::database, db::port, nullptr, 0)) {
+        ADD_FAILURE() << "cannot reach the test database at " << host << ": " << mysql_error(m.get());
+        return nullptr;
+    }
+    return m;
+}
+
+}  // namespace
+
+bool have_test_db()
+{
+    return !env("NZT_TEST_DB_HOST").empty() && !env("NZT_TEST_DB_PASSWORD").empty();
+}
+
+std::string fresh_config_dir()
+{
+    if (!have_test_db()) ADD_FAILURE() << missing_env;
+    std::string pattern = (std::filesystem::temp_directory_path() / "nzt-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        ADD_FAILURE() << "cannot create a temporary folder";
+        return {};
+    }
+    folders().paths.emplace_back(pattern);
+    setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
+    point_db_at_test_db();
+    return pattern;
+}
+
+void point_db_at_nothing()
+{
+    write_option_file("127.0.0.2", env("NZT_TEST_DB_PASSWORD"));
+}
+
+void point_db_at_test_db()
+{
+    write_option_file(env("NZT_TEST_DB_HOST"), env("NZT_TEST_DB_PASSWORD"));
+}
+
+bool empty_tables()
+{
+    auto m = connect_test_db();
+    if (!m) return false;
+    for (const char* table : {"userlist", "paylist", "costlist", "xmlist", "bosslist"}) {
+        if (!db::execute(m.get(), std::string("TRUNCATE TABLE `") + table + "`")) {
+            ADD_FAILURE() << "cannot empty " << table << ": " << mysql_error(m.get());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sql(const std::string& statement, const std::vector<std::string>& values)
+{
+    auto m = connect_test_db();
+    return m && db::execute(m.get(), statement, values);
+}
+
+std::vector<std::vector<std::string>> sql_rows(const std::string& statement, const std::vector<std::string>& values)
+{
+    std::vector<std::vector<std::string>> rows;
+    auto m = connect_test_db();
+    if (!m) return rows;
+    auto set = db::query(m.get(), statement, values);
+    if (!set) {
+        ADD_FAILURE() << "failed: " << statement << ": " << mysql_error(m.get());
+        return rows;
+    }
+    for (std::uint64_t r = 0; r < set->row_count(); ++r) {
+        set->seek(r);
+        auto& row = rows.emplace_back();
+        for (unsigned int c = 0; c < set->column_count(); ++c) row.push_back(set->text_at(c));
+    }
+    return rows;
+}
+
+std::string sql_value(const std::string& statement, const std::vector<std::string>& values)
+{
+    const auto rows = sql_rows(statement, values);
+    return rows.empty() || rows.front().empty() ? std::string() : rows.front().front();
+}
+
+void db_test::SetUp()
+{
+    ASSERT_TRUE(have_test_db()) << missing_env;
+    ASSERT_FALSE(fresh_config_dir().empty());
+    db::set_millisecond_clock({});
+    db::reset_shared_connection();
+    ASSERT_TRUE(empty_tables());
+}
+
+void db_test::TearDown()
+{
+    db::reset_shared_connection();
+    db::set_millisecond_clock({});
+}
+
+}  // namespace test_env

@@ -1,0 +1,46 @@
+#pragma once
+// The environment of every database test: a configuration folder of its own
+// whose db.cnf names the test database (NZT_TEST_DB_HOST, NZT_TEST_DB_PASSWORD),
+// emptied tables, and statements to set up and check rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace test_env {
+
+// True when both environment variables name the test database.
+bool have_test_db();
+
+// Creates a new temporary folder, points XDG_CONFIG_HOME at it and writes
+// nzt/db.cnf (mode 0600) naming the test database. Returns the folder.
+// The folders are removed when the test program ends.
+std::string fresh_config_dir();
+
+// Rewrites db.cnf of the current configuration folder to name a host where
+// nothing listens (127.0.0.2), or the test database again.
+void point_db_at_nothing();
+void point_db_at_test_db();
+
+// Empties the five tables (their ids start again at 1). Over a connection of its own.
+bool empty_tables();
+
+// Runs a statement over a connection of its own, `?` marking the values.
+bool sql(const std::string& statement, const std::vector<std::string>& values = {});
+
+// The rows of a SELECT as texts (NULL as ""); empty on failure.
+std::vector<std::vector<std::string>> sql_rows(const std::string& statement,
+                                               const std::vector<std::string>& values = {});
+
+// The first field of the first row, or "" when there is none.
+std::string sql_value(const std::string& statement, const std::vector<std::string>& values = {});
+
+// Fixture of database tests: a fresh configuration folder, the shared
+// connection forgotten, the steady clock, and empty tables.
+class db_test : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+}  // namespace test_env
