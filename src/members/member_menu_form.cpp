@@ -1,0 +1,13 @@
+#include "members/member_menu_form.h"
+
+namespace members {
+
+std::span<const ui::menu_decl> member_menu_form()
+{
+    static const ui::menu_decl menus[] = {
+        {.name = "会员操作", .items = {"删除会员"}},
+    };
+    return menus;
+}
+
+}  // namespace members
