@@ -14,7 +14,9 @@ class QWidget;
 
 namespace ui {
 
-// Windows key codes, as the handlers compare them.
+// Windows key codes, as the handlers compare them: Return and Enter give 13,
+// Delete 46, letters their upper-case ASCII codes, digits 48-57, F1 112, the
+// arrows 37-40. Modifier keys are not looked at.
 inline constexpr int key_enter = 13;
 inline constexpr int key_delete = 46;
 
@@ -25,8 +27,8 @@ public:
     QWidget* widget() const { return w_; }
     std::string name() const;
 
-    bool visible() const;            // the control's own visibility flag
-    void set_visible(bool on);
+    bool visible() const;            // the control's own flag: true in a hidden tab or window too
+    void set_visible(bool on);       // a panel or group box that is shown comes to the front
     bool enabled() const;
     void set_enabled(bool on);
     int left() const;
@@ -36,16 +38,17 @@ public:
     void move(int left, int top);
     void resize(int width, int height);
     void focus();
-    bool has_focus() const;
+    bool has_focus() const;          // the focus control of its window, active or not
     // Text or caption: edit box text, label/button/check box caption, combo box text.
     std::string text() const;
     void set_text(const std::string& gbk);
 
+    // One handler per event; binding again replaces the earlier one.
     void on_clicked(std::function<void()> handler);
     void on_double_clicked(std::function<void()> handler);
-    void on_left_button_down(std::function<void()> handler);
+    void on_left_button_down(std::function<void()> handler);   // on the press, not the click
     void on_key_pressed(std::function<void(int key)> handler);  // Windows key codes
-    void on_text_changed(std::function<void()> handler);        // also when the program writes
+    void on_text_changed(std::function<void()> handler);        // every change, also when the program writes
 
 protected:
     QWidget* w_;
@@ -67,8 +70,8 @@ public:
     int count() const;
     std::string item_text(int index) const;
     std::int64_t item_value(int index) const;
-    int current() const;                 // -1 when none
-    void set_current(int index);         // -1 selects none
+    int current() const;                 // -1 when none (also after items were added to an empty box)
+    void set_current(int index);         // -1 selects none; puts the text into an editable combo box
     void on_item_chosen(std::function<void()> handler);  // an item picked from the list by the operator
 };
 
@@ -83,14 +86,14 @@ public:
     void delete_row(int row);
     std::string cell(int row, int column) const;
     void set_cell(int row, int column, const std::string& gbk);
-    int current_row() const;             // -1 when none
-    void set_current_row(int row);       // selects it too; -1 clears
-    void select_row(int row);
+    int current_row() const;             // the current row while selected, else the first selected, else -1
+    void set_current_row(int row);       // selects it alone; -1 clears
+    void select_row(int row);            // in a single-selection list, the others lose theirs
     void deselect_row(int row);
-    void scroll_to(int row);
+    void scroll_to(int row);             // nothing while the list is not shown
     std::vector<int> selected_rows() const;   // ascending
     void on_current_row_changed(std::function<void()> handler);
-    void on_row_right_clicked(std::function<void(int row)> handler);
+    void on_row_right_clicked(std::function<void(int row)> handler);  // the row is made current first
 };
 
 class tab_control : public control {
@@ -104,7 +107,7 @@ public:
 class date_box : public control {
 public:
     using control::control;
-    common::date_time value() const;
+    common::date_time value() const;     // to the second; the time of day is kept when only the date shows
     void set_value(const common::date_time& v);
     void on_date_changed(std::function<void()> handler);
 };

@@ -54,6 +54,7 @@ struct control_decl {
     std::vector<const char*> items = {};        // combo box / list box items, tab titles
     const char* picture = "";  // picture button / picture box: words drawn on our own picture
     unsigned accent = 0x2f7fbf;  // picture button / picture box: main colour, 0xRRGGBB
+    bool show_time = false;     // date box: shows the time of day as well (it always holds one)
 };
 
 struct menu_decl {
@@ -63,8 +64,11 @@ struct menu_decl {
 
 // Creates the controls under `window` (parents must come before children, in
 // this list or in one built earlier). Dies loudly on an unknown parent or a
-// duplicate name: a broken form is a programming error.
+// duplicate name: a broken form is a programming error. A top-level window
+// becomes the main window when there is none yet.
 void build_form(QWidget* window, std::span<const control_decl> controls);
+// One pop-up menu per declaration, a child of `window`: objectName the menu's
+// name, one action per item with the item's text as objectName.
 void build_menus(QWidget* window, std::span<const menu_decl> menus);
 
 }  // namespace ui

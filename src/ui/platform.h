@@ -17,9 +17,11 @@ bool message_box(const std::string& text, const std::string& title, box_kind kin
 // Returns the text when confirmed, nothing otherwise.
 std::optional<std::string> input_box(const std::string& prompt, const std::string& title, bool masked);
 
-// The balloon tip "气球提示框1": shows text at a screen point for a few seconds.
-// style and flag are passed through by callers; style -1 is the plain tip,
-// style 0 the login tip.
+// The balloon tip "气球提示框1" (a QLabel of the main window shown as a tool
+// tip): shows text with its top-left corner at the screen point (x, y) for
+// about four seconds; the next call replaces it. "\r\n" is a line break.
+// style picks a colour (-1 the plain tip, 0 the login tip, 1 the list of
+// picks); flag selects nothing.
 void show_balloon(const std::string& text, int x, int y, int style, bool flag);
 
 // Mouse position in screen pixels.
@@ -33,15 +35,19 @@ void process_events();
 void popup_menu(const char* menu);
 void on_menu_item(const char* menu, const char* item, std::function<void()> handler);
 
-// The 200 ms timer "时钟1" and others: the handler runs on the window thread.
+// The 200 ms timer "时钟1" and others: a QTimer of the main window with that
+// objectName; starting it again replaces its handler. The handler runs on the
+// window thread.
 void start_timer(const char* name, int interval_ms, std::function<void()> tick);
+void stop_timer(const char* name);
 
 // Runs op on the window thread and waits for it; runs it at once when already there.
 // Does nothing once the main window is gone.
 void on_window_thread(const std::function<void()>& op);
 
-// Test seam: answers for the next dialogs instead of showing them; each asked
-// dialog is recorded.
+// Test seam: answers for the next dialogs instead of showing them (in the
+// order pushed); every asked dialog is recorded, answered here or shown.
+// For the OK kinds of message box the answer only stands in for the click.
 namespace testing {
 struct asked {
     std::string text, title;

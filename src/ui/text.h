@@ -9,4 +9,8 @@ QString to_qt(const std::string& gbk);
 QString to_qt(const char* gbk);
 std::string from_qt(const QString& s);
 
+// Texts with line breaks: the program writes "\r\n", Qt shows "\n".
+QString to_qt_lines(const std::string& gbk);
+std::string from_qt_lines(const QString& s);
+
 }  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+// Inside the ui layer: the rows of a report list view, kept as GBK texts.
+// A cell becomes a QString only when it is drawn. The model also keeps which
+// rows the program or the operator selected (see report_view).
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace ui::detail {
+
+class row_model final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using row = std::vector<std::string>;
+
+    row_model(QStringList titles, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int rows() const { return static_cast<int>(rows_.size()); }
+    int columns() const { return static_cast<int>(titles_.size()); }
+    // "" outside the rows and columns.
+    const std::string& cell(int r, int c) const;
+    // Ignored outside the rows and columns.
+    void set_cell(int r, int c, std::string gbk);
+    int append(row cells);
+    void append(std::vector<row> many);
+    void remove(int r);
+    void remove_all();
+
+    bool selected(int r) const { return r >= 0 && r < rows() && chosen_[static_cast<size_t>(r)]; }
+    void set_selected(int r, bool on);
+    void select_only(int r);  // -1: none
+    int first_selected() const;
+    std::vector<int> selected_rows() const;
+
+private:
+    QStringList titles_;
+    std::vector<row> rows_;
+    std::vector<char> chosen_;  // one flag per row
+};
+
+}  // namespace ui::detail

@@ -1,0 +1,105 @@
+// Balloon tip, pop-up menus, timers, the window's frame and the mouse.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/controls.h"
+#include "ui/platform.h"
+#include "ui/sample_window.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using UiPlatform = ui_test::SampleWindow;
+
+TEST_F(UiPlatform, BalloonShowsTheTextAtThePoint)
+{
+    show_window();
+    ui::show_balloon("登录成功", 170, 500, 0, true);
+    auto* tip = find<QLabel>(u"气球提示框1");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_TRUE(tip->windowFlags().testFlag(Qt::ToolTip));
+    EXPECT_EQ(tip->text(), u"登录成功");
+    EXPECT_EQ(tip->pos(), QPoint(170, 500));
+
+    // The next call replaces it; there is one balloon per window.
+    ui::show_balloon("充值错误\r\n\r\n请你检查网络", 300, 40, -1, true);
+    EXPECT_EQ(window->findChildren<QLabel*>(u"气球提示框1"_s).size(), 1);
+    EXPECT_EQ(tip->text(), u"充值错误\n\n请你检查网络");
+    EXPECT_EQ(tip->pos(), QPoint(300, 40));
+
+    // It goes after a few seconds.
+    auto* hide = tip->findChild<QTimer*>();
+    ASSERT_NE(hide, nullptr);
+    EXPECT_TRUE(hide->isActive());
+    EXPECT_GE(hide->interval(), 3000);
+    EXPECT_LE(hide->interval(), 6000);
+    hide->setInterval(0);  // instead of waiting the seconds out
+    hide->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->isVisible(); }, 2000));
+}
+
+TEST_F(UiPlatform, MenusAndTheirItems)
+{
+    auto* menu = window->findChild<QMenu*>(u"充值操作"_s);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->objectName(), u"删除充值记录");
+    EXPECT_EQ(menu->actions()[0]->text(), u"删除充值记录");
+
+    int first = 0, second = 0;
+    ui::on_menu_item("充值操作", "删除充值记录", [&] { ++first; });
+    ui::on_menu_item("充值操作", "删除充值记录", [&] { ++second; });
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    show_window();
+    QCursor::setPos(window->mapToGlobal(QPoint(200, 150)));
+    ui::popup_menu("会员操作");
+    auto* members = window->findChild<QMenu*>(u"会员操作"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return members->isVisible(); }, 2000));
+    members->close();
+}
+
+TEST_F(UiPlatform, TimerTicksOnTheWindowThreadAndRestartReplacesTheHandler)
+{
+    int ticks = 0, other = 0;
+    ui::start_timer("时钟1", 5, [&] { ++ticks; });
+    auto* timer = window->findChild<QTimer*>(u"时钟1"_s);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+
+    ui::start_timer("时钟1", 200, [&] { ++other; });
+    EXPECT_EQ(window->findChildren<QTimer*>(u"时钟1"_s).size(), 1);
+    EXPECT_EQ(timer->interval(), 200);
+    const int ticks_before = ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other >= 1; }, 5000));
+    EXPECT_EQ(ticks, ticks_before);
+    ui::stop_timer("时钟1");
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(UiPlatform, WindowFrameAndMouse)
+{
+    show_window();
+    EXPECT_EQ(ui::main_window(), window.get());
+    EXPECT_EQ(ui::window_left(), window->frameGeometry().x());
+    EXPECT_EQ(ui::window_top(), window->frameGeometry().y());
+    ui::set_window_height(700);
+    EXPECT_EQ(ui::window_height(), 700);
+    EXPECT_EQ(window->frameGeometry().height(), 700);
+
+    QCursor::setPos(321, 234);
+    EXPECT_EQ(ui::mouse_x(), 321);
+    EXPECT_EQ(ui::mouse_y(), 234);
+}
+
+}  // namespace
