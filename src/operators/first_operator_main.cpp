@@ -1,0 +1,120 @@
+// nzt-first-operator: creates the operator "Chief" when `bosslist` holds no
+// operator yet. The password comes from NZT_CHIEF_PASSWORD or is asked twice at
+// the terminal without echo; it is stored as an Argon2id hash, never in the clear.
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "common/gbk.h"
+#include "db/connection.h"
+#include "db/statement.h"
+#include "operators/password_hash.h"
+
+namespace {
+
+// One line from the terminal with echo off; nullopt without a terminal.
+std::optional<std::string> ask_hidden(const char* prompt)
+{
+    FILE* tty = std::fopen("/dev/tty", "r+");
+    if (!tty) return std::nullopt;
+    const int fd = fileno(tty);
+    std::fputs(prompt, tty);
+    std::fflush(tty);
+    termios saved{};
+    const bool have_termios = tcgetattr(fd, &saved) == 0;
+    if (have_termios) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(fd, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    int c;
+    while ((c = std::fgetc(tty)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    if (have_termios) tcsetattr(fd, TCSAFLUSH, &saved);
+    std::fputs("\n", tty);
+    std::fclose(tty);
+    if (c == EOF && line.empty()) return std::nullopt;
+    return line;
+}
+
+std::optional<std::string> chief_password()
+{
+    if (const char* env = std::getenv("NZT_CHIEF_PASSWORD"); env && *env) return std::string(env);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::optional<std::string> first = ask_hidden("Password for the operator Chief: ");
+        if (!first) {
+            std::cerr << "no terminal to ask the password at; set NZT_CHIEF_PASSWORD\n";
+            return std::nullopt;
+        }
+        if (first->empty()) {
+            std::cerr << "the password may not be empty\n";
+            continue;
+        }
+        std::optional<std::string> second = ask_hidden("The same password again: ");
+        if (second && *second == *first) return first;
+        std::cerr << "the two entries differ\n";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main()
+{
+    db::library_init();
+    MYSQL* connection = db::connect();
+    if (!connection) {
+        std::cerr << "cannot connect to the database named in " << db::option_file_path() << "\n";
+        return 1;
+    }
+    std::optional<db::record_set> count =
+        db::query(connection, "SELECT COUNT(*) AS `n` FROM `nuanzutang`.`bosslist`");
+    if (!count || count->row_count() != 1) {
+        std::cerr << "cannot read the operators table\n";
+        db::close(connection);
+        return 1;
+    }
+    if (count->number("n") > 0) {
+        std::cout << "operators exist already; none added\n";
+        db::close(connection);
+        return 0;
+    }
+
+    std::optional<std::string> password = chief_password();
+    if (!password) {
+        db::close(connection);
+        return 1;
+    }
+    // The login compares the GBK bytes the window hands over.
+    std::string gbk = common::utf8_to_gbk(*password);
+    if (common::gbk_to_utf8(gbk) != *password) {
+        std::cerr << "the password holds characters the program cannot keep (not GBK)\n";
+        db::close(connection);
+        return 1;
+    }
+    const std::string hash = operators::hash_password(gbk);
+    std::fill(gbk.begin(), gbk.end(), '\0');
+    std::fill(password->begin(), password->end(), '\0');
+    if (hash.empty()) {
+        std::cerr << "cannot hash the password\n";
+        db::close(connection);
+        return 1;
+    }
+    const bool added = db::execute(
+        connection,
+        "INSERT INTO `nuanzutang`.`bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, ?, ?)",
+        {"Chief", "Chief", hash});
+    db::close(connection);
+    if (!added) {
+        std::cerr << "cannot add the operator Chief\n";
+        return 1;
+    }
+    std::cout << "operator Chief added\n";
+    return 0;
+}

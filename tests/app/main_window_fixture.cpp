@@ -1,0 +1,85 @@
+#include "app/main_window_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "common/gbk.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
+#include "ui/text.h"
+
+namespace app_test {
+
+void main_window_test::SetUp()
+{
+    test_env::db_test::SetUp();
+    ui::testing::clear();
+}
+
+void main_window_test::TearDown()
+{
+    close_window();
+    ui::testing::clear();
+    test_env::db_test::TearDown();
+}
+
+void main_window_test::open_window()
+{
+    window = app::create_main_window();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // The hidden login name box gets the focus back right after activation.
+    ASSERT_TRUE(QTest::qWaitFor([] { return ui::edit("编辑框_用户名").has_focus(); }, 2000));
+}
+
+void main_window_test::close_window()
+{
+    window.reset();
+}
+
+std::string main_window_test::add_operator(const std::string& tel, const std::string& name,
+                                           const std::string& key)
+{
+    EXPECT_TRUE(test_env::sql(
+        "INSERT INTO `bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, ?, ?)", {tel, name, key}));
+    return test_env::sql_value("SELECT MAX(`boss_id`) FROM `bosslist`");
+}
+
+bool main_window_test::wait_for_login_names(int count, int current)
+{
+    return QTest::qWaitFor(
+        [&] {
+            ui::item_box box = ui::combo("组合框_登录用户名");
+            return box.count() == count && box.current() == current &&
+                   (current < 0 || box.text() == box.item_text(current));
+        },
+        10000);
+}
+
+void main_window_test::log_in(const std::string& tel, const std::string& password)
+{
+    ui::combo("组合框_登录用户名").set_text(tel);
+    ui::edit("编辑框_密码").set_text(password);
+    QTest::mouseClick(ui::button("按钮_登录系统").widget(), Qt::LeftButton);
+}
+
+balloon_state balloon()
+{
+    balloon_state state;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != ui::to_qt("气球提示框1") || !w->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            state.shown = true;
+            state.text = ui::from_qt(label->text());
+            state.point = label->pos();
+        }
+    }
+    return state;
+}
+
+std::string u8(const std::string& gbk) { return common::gbk_to_utf8(gbk); }
+
+}  // namespace app_test

@@ -1,0 +1,47 @@
+#pragma once
+// The real main window over the test database: each test gets emptied tables,
+// a configuration folder of its own and a fresh window, shown and active as the
+// program shows it.
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "support/test_env.h"
+
+namespace app_test {
+
+class main_window_test : public test_env::db_test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates and shows the window and waits until the focus has settled.
+    void open_window();
+    void close_window();
+
+    // Adds an operator row; returns its boss_id.
+    static std::string add_operator(const std::string& tel, const std::string& name, const std::string& key);
+
+    // Waits until the login-name list holds `count` items with item `current` current.
+    static bool wait_for_login_names(int count, int current);
+
+    // Logs in through the window: types the name and the password, clicks the button.
+    static void log_in(const std::string& tel, const std::string& password);
+
+    std::unique_ptr<QWidget> window;
+};
+
+// The balloon tip as shown last: its text (GBK) and its point on the screen.
+struct balloon_state {
+    bool shown = false;
+    std::string text;
+    QPoint point;
+};
+balloon_state balloon();
+
+// Readable GBK in assertion output.
+std::string u8(const std::string& gbk);
+
+}  // namespace app_test
