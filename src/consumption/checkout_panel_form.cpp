@@ -46,8 +46,9 @@ std::span<const ui::control_decl> checkout_panel_form()
          .left = 208, .top = 186, .width = 120, .height = 1},
         {.name = "按钮_快速消费_确定结账", .k = kind::link_label, .parent = "外形框_快速消费",
          .text = "确定结账", .left = 207, .top = 196, .width = 120, .height = 70, .hand_cursor = true},
+        // The checkout's time: the date and time of day that the record gets.
         {.name = "日期框_消费管理_自定义时间", .k = kind::date_box, .parent = "外形框_快速消费",
-         .left = 12, .top = 267, .width = 181, .height = 28},
+         .left = 12, .top = 267, .width = 181, .height = 28, .show_time = true},
         {.name = "外形框7", .k = kind::panel, .parent = "外形框_快速消费",
          .left = 12, .top = 295, .width = 181, .height = 99},
         {.name = "透明标签18", .k = kind::transparent_label, .parent = "外形框7",

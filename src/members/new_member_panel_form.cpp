@@ -27,8 +27,9 @@ std::span<const ui::control_decl> new_member_panel_form()
          .text = "快速充值", .left = 32, .top = 150, .width = 288, .height = 154},
         {.name = "透明标签25", .k = kind::transparent_label, .parent = "分组框_快速充值",
          .text = "自定义时间 付款方式", .left = 96, .top = 24, .width = 152, .height = 16},
+        // The recharge's time: the date and time of day that the record gets.
         {.name = "日期框_充值管理_自定义时间", .k = kind::date_box, .parent = "分组框_快速充值",
-         .left = 8, .top = 41, .width = 170, .height = 28},
+         .left = 8, .top = 41, .width = 170, .height = 28, .show_time = true},
         {.name = "组合框_充值管理_充值方式", .k = kind::combo_box, .parent = "分组框_快速充值",
          .left = 181, .top = 41, .width = 100, .height = 28,
          .items = {"微信", "支付宝", "现金"}},

@@ -240,6 +240,20 @@ TEST(WindowForm, ItemBoxesStartWithTheirItems)
     EXPECT_TRUE(login->items.empty());
 }
 
+TEST(WindowForm, RecordTimeBoxesShowTheTimeTheRecordGets)
+{
+    // A recharge or checkout records the box's time of day too; the range
+    // boxes of the records views count by calendar day alone.
+    const std::set<std::string> with_time = {"日期框_充值管理_自定义时间", "日期框_消费管理_自定义时间"};
+    int date_boxes = 0;
+    for (auto* c : all_controls()) {
+        if (c->k != kind::date_box) continue;
+        ++date_boxes;
+        EXPECT_EQ(c->show_time, with_time.count(c->name) == 1) << u8(c->name);
+    }
+    EXPECT_EQ(date_boxes, 6);
+}
+
 TEST(WindowForm, PasswordsAreMaskedAndNothingElseIs)
 {
     const std::set<std::string> passwords = {

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the form screenshot tool and writes a picture of every page and pop-up
+# panel of the main window into docs/screens/ (or the folder given).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${NZT_BUILD_DIR:-$root/build}
+out=${1:-$root/docs/screens}
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" --target nzt_form_screenshots
+mkdir -p "$out"
+QT_QPA_PLATFORM=offscreen "$build/tests/app/nzt_form_screenshots" "$out"
