@@ -119,6 +119,8 @@ void control_events::wire_signals()
 
 bool control_events::eventFilter(QObject* watched, QEvent* event)
 {
+    // A disabled control hears neither keys nor the mouse (Qt still shows them to filters).
+    if (!w_->isEnabled()) return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         // An editable combo box holds the focus and hands keys to its line edit itself.

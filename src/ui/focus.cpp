@@ -24,7 +24,8 @@ public:
 
     QWidget* holding() const
     {
-        if (!holder || !holder->isHidden() || window_->focusWidget() != window_) return nullptr;
+        if (!holder || !holder->isHidden() || !holder->isEnabled() || window_->focusWidget() != window_)
+            return nullptr;
         return holder;
     }
 

@@ -79,8 +79,18 @@ QPixmap draw_button_picture(QSize size, const QString& words, QColor accent, pic
     p.setBrush(fill);
     p.drawRoundedRect(tile, radius, radius);
 
-    // The glyph: a white disc holding the first character of the words.
+    // The glyph: a white disc holding the first character of the words; a
+    // small wide tile has room for the words alone.
     const bool wide = tile.width() >= tile.height() * 1.4;
+    if (wide && tile.width() < tile.height() * 2.6) {
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(std::max(6, static_cast<int>(std::min(tile.height() * 0.4, 18.0))));
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(tile, Qt::AlignCenter, words);
+        return pix;
+    }
     const qreal disc = wide ? tile.height() * 0.56 : std::min(tile.width(), tile.height()) * 0.42;
     const QPointF centre = wide ? QPointF(tile.left() + tile.height() * 0.5, tile.center().y())
                                 : QPointF(tile.center().x(), tile.top() + tile.height() * 0.36);

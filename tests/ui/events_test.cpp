@@ -73,6 +73,9 @@ TEST_F(UiEvents, HiddenBoxHoldingTheFocusHearsTheKeys)
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
     EXPECT_EQ(ui::edit("编辑框_用户名").text(), "ab");
+    ui::edit("编辑框_用户名").set_enabled(false);  // a disabled box hears no keys
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    ui::edit("编辑框_用户名").set_enabled(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(keys, (std::vector<int>{65, 66, 13}));
     EXPECT_TRUE(ui::edit("编辑框_密码").has_focus());
@@ -149,6 +152,10 @@ TEST_F(UiEvents, LinkLabelActsOnThePressNotTheRelease)
     QTest::mousePress(find(u"按钮_今天"), Qt::LeftButton);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(panel_presses, 0);
+
+    ui::button("按钮_今天").set_enabled(false);
+    QTest::mousePress(find(u"按钮_今天"), Qt::LeftButton);
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(UiEvents, LeftButtonDownOnAnEditBox)
