@@ -9,6 +9,13 @@ using ui::kind;
 std::span<const ui::control_decl> frame_form()
 {
     static const ui::control_decl controls[] = {
+        // The tab control comes first so that the top bar paints over its
+        // header strip once the window moves it up: the picture buttons are
+        // the way between the pages.
+        {.name = "选择夹1", .k = kind::tab_control,
+         .left = 32, .top = 133, .width = 952, .height = 559,
+         .items = {"会员管理", "会员充值", "会员消费", "系统设置"}},
+
         // Top bar: one picture button per page, then the bar they stand on.
         {.name = "按钮_会员管理", .k = kind::picture_button,
          .left = 31, .top = 40, .width = 100, .height = 100, .hand_cursor = true,
@@ -30,10 +37,6 @@ std::span<const ui::control_decl> frame_form()
         {.name = "超级列表框_会员管理_会员列表备用", .k = kind::list_view,
          .left = 32, .top = 704, .width = 950, .height = 160, .visible = false,
          .multi_select = true, .columns = members::member_list_columns()},
-
-        {.name = "选择夹1", .k = kind::tab_control,
-         .left = 32, .top = 133, .width = 952, .height = 559,
-         .items = {"会员管理", "会员充值", "会员消费", "系统设置"}},
 
         // Page 3: the shop's picture beside the login area, and the settings panel.
         {.name = "图片框1", .k = kind::picture_box, .parent = "选择夹1", .page = 3,

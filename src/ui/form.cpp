@@ -16,6 +16,7 @@
 #include "ui/dates.h"
 #include "ui/registry.h"
 #include "ui/report_view.h"
+#include "ui/tab_pages.h"
 #include "ui/text.h"
 #include "ui/widgets.h"
 
@@ -43,9 +44,10 @@ QWidget* parent_of(QWidget* window, detail::form_registry* registry, const contr
     if (!parent)
         qFatal("ui: control %s names the unknown parent %s", readable(d.name).c_str(), readable(d.parent).c_str());
     if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
-        if (d.page < 0 || d.page >= tabs->count())
+        QWidget* page = detail::tab_pages::page(tabs, d.page);
+        if (!page)
             qFatal("ui: control %s names no page of %s", readable(d.name).c_str(), readable(d.parent).c_str());
-        return tabs->widget(d.page);
+        return page;
     }
     if (!holds_controls(parent))
         qFatal("ui: control %s: %s holds no controls", readable(d.name).c_str(), readable(d.parent).c_str());
@@ -91,6 +93,9 @@ QWidget* make_widget(const control_decl& d, QWidget* parent)
         auto* l = new QLabel(to_qt_lines(d.text), parent);
         l->setTextFormat(Qt::PlainText);
         l->setAutoFillBackground(d.k == kind::label);
+        // A label drawn narrow but tall enough for two lines breaks its text
+        // over them, as the form expects, instead of cutting it.
+        if (d.height >= 2 * l->fontMetrics().height()) l->setWordWrap(true);
         return l;
     }
     case kind::link_label:
@@ -141,9 +146,9 @@ QWidget* make_widget(const control_decl& d, QWidget* parent)
         return l;
     }
     case kind::tab_control: {
-        auto* t = new QTabWidget(parent);
-        for (const char* title : d.items) t->addTab(new QWidget, to_qt(title));
-        return t;
+        QStringList titles;
+        for (const char* title : d.items) titles << to_qt(title);
+        return detail::tab_pages::make(titles, parent);
     }
     case kind::picture_box: {
         auto* l = new QLabel(parent);

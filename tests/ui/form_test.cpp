@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "ui/tab_pages.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/sample_window.h"
@@ -46,8 +47,8 @@ TEST_F(UiForm, ControlsSitUnderTheirParentsWithTheirGeometry)
         {u"编辑框_密码", window.get(), {25, 286, 184, 40}},
         {u"透明标签1", find(u"外形框_面板"), {8, 8, 152, 23}},
         {u"日期框_自定义时间", find(u"分组框_快速充值"), {8, 41, 170, 28}},
-        {u"超级列表框_列表", tabs->widget(1), {0, 40, 440, 200}},
-        {u"编辑框_页内", tabs->widget(1), {4, 4, 100, 24}},
+        {u"超级列表框_列表", ui::detail::tab_pages::page(tabs, 1), {0, 40, 440, 200}},
+        {u"编辑框_页内", ui::detail::tab_pages::page(tabs, 1), {4, 4, 100, 24}},
     };
     for (const expected& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
@@ -57,6 +58,9 @@ TEST_F(UiForm, ControlsSitUnderTheirParentsWithTheirGeometry)
         EXPECT_EQ(w->geometry(), c.geometry);
         EXPECT_EQ(w->objectName(), QString::fromUtf16(c.name));
     }
+    // A page's controls are placed from the tab control's own corner, header
+    // strip included, as the form's positions are meant.
+    EXPECT_EQ(find(u"超级列表框_列表")->mapTo(tabs, QPoint(0, 0)), QPoint(0, 40));
 }
 
 TEST_F(UiForm, EachKindBecomesItsQtWidget)
