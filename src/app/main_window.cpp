@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "app/frame_events.h"
-#include "app/hidden_focus.h"
 #include "app/window_form.h"
 #include "common/thread.h"
 #include "operators/login.h"
@@ -40,7 +39,6 @@ void window_created(QWidget* window)
     tabs.move(tabs.left(), 105);
 
     // The login name box is hidden for the whole run, yet holds the focus at start.
-    let_hidden_box_hold_focus(ui::edit("编辑框_用户名").widget());
     ui::edit("编辑框_用户名").focus();
 
     ui::check("选择框_新纪录在最前")

@@ -30,7 +30,7 @@ void main_window_test::open_window()
     window = app::create_main_window();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    // The hidden login name box gets the focus back right after activation.
+    // The hidden login name box holds the focus once the window is active.
     ASSERT_TRUE(QTest::qWaitFor([] { return ui::edit("编辑框_用户名").has_focus(); }, 2000));
 }
 
@@ -47,15 +47,22 @@ std::string main_window_test::add_operator(const std::string& tel, const std::st
     return test_env::sql_value("SELECT MAX(`boss_id`) FROM `bosslist`");
 }
 
-bool main_window_test::wait_for_login_names(int count, int current)
+::testing::AssertionResult main_window_test::wait_for_login_names(int count, int current)
 {
-    return QTest::qWaitFor(
+    const bool reached = QTest::qWaitFor(
         [&] {
             ui::item_box box = ui::combo("组合框_登录用户名");
             return box.count() == count && box.current() == current &&
                    (current < 0 || box.text() == box.item_text(current));
         },
         10000);
+    if (reached)
+        return ::testing::AssertionSuccess();
+    ui::item_box box = ui::combo("组合框_登录用户名");
+    return ::testing::AssertionFailure()
+           << "the login-name list holds " << box.count() << " items, current " << box.current()
+           << ", text \"" << u8(box.text()) << "\"; " << test_env::sql_value("SELECT COUNT(*) FROM `bosslist`")
+           << " operator rows now";
 }
 
 void main_window_test::log_in(const std::string& tel, const std::string& password)

@@ -25,7 +25,7 @@ protected:
     static std::string add_operator(const std::string& tel, const std::string& name, const std::string& key);
 
     // Waits until the login-name list holds `count` items with item `current` current.
-    static bool wait_for_login_names(int count, int current);
+    static ::testing::AssertionResult wait_for_login_names(int count, int current);
 
     // Logs in through the window: types the name and the password, clicks the button.
     static void log_in(const std::string& tel, const std::string& password);

@@ -232,6 +232,10 @@ TEST_F(Login, AfterLoginTheDisabledControlsIgnoreEnterAndClicks)
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
     QTest::mouseClick(ui::button("按钮_登录系统").widget(), Qt::LeftButton);
     EXPECT_FALSE(ui::edit("编辑框_密码").has_focus());
+    // And straight at the disabled boxes.
+    QTest::keyClick(ui::edit("编辑框_密码").widget(), Qt::Key_Return);
+    QTest::keyClick(ui::edit("编辑框_用户名").widget(), Qt::Key_Return);
+    EXPECT_FALSE(ui::edit("编辑框_密码").has_focus());
     EXPECT_EQ(settings::read_value("配置", "最近登录的用户名"), "marker");
     EXPECT_TRUE(ui::testing::asked_dialogs().empty());
     EXPECT_EQ(operators::op_boss_tel(), "Chief");
