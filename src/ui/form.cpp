@@ -117,7 +117,7 @@ QWidget* make_widget(const control_decl& d, QWidget* parent)
     }
     case kind::picture_button: {
         const char* words = d.picture && *d.picture ? d.picture : d.text;
-        auto* b = new detail::picture_button(to_qt(words), colour_of(d.accent), parent);
+        auto* b = new detail::picture_button(to_qt(words), colour_of(d.accent), parent, to_qt(d.glyph));
         b->setText(to_qt(d.text));
         return b;
     }

@@ -55,6 +55,7 @@ struct control_decl {
     const char* picture = "";  // picture button / picture box: words drawn on our own picture
     unsigned accent = 0x2f7fbf;  // picture button / picture box: main colour, 0xRRGGBB
     bool show_time = false;     // date box: shows the time of day as well (it always holds one)
+    const char* glyph = "";     // picture button: the character in its disc ("" takes the first of .picture)
 };
 
 struct menu_decl {

@@ -8,8 +8,8 @@
 
 namespace ui::detail {
 
-picture_button::picture_button(const QString& words, QColor accent, QWidget* parent)
-    : QAbstractButton(parent), words_(words), accent_(accent)
+picture_button::picture_button(const QString& words, QColor accent, QWidget* parent, const QString& glyph)
+    : QAbstractButton(parent), words_(words), glyph_(glyph), accent_(accent)
 {
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);  // a picture, not a focusable push button
@@ -22,7 +22,7 @@ picture_button::look picture_button::current_look() const
     return look::normal;
 }
 
-QPixmap picture_button::picture(look l) const { return draw_button_picture(size(), words_, accent_, l); }
+QPixmap picture_button::picture(look l) const { return draw_button_picture(size(), words_, accent_, l, glyph_); }
 
 void picture_button::paintEvent(QPaintEvent*)
 {
@@ -58,7 +58,8 @@ link_label::link_label(const QString& text, QWidget* parent) : QLabel(text, pare
 void link_label::mousePressEvent(QMouseEvent* e) { e->accept(); }
 void link_label::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 
-QPixmap draw_button_picture(QSize size, const QString& words, QColor accent, picture_button::look l)
+QPixmap draw_button_picture(QSize size, const QString& words, QColor accent, picture_button::look l,
+                            const QString& glyph)
 {
     QPixmap pix(size.isEmpty() ? QSize(1, 1) : size);
     pix.fill(Qt::transparent);
@@ -79,7 +80,8 @@ QPixmap draw_button_picture(QSize size, const QString& words, QColor accent, pic
     p.setBrush(fill);
     p.drawRoundedRect(tile, radius, radius);
 
-    // The glyph: a white disc holding the first character of the words; a
+    // The glyph: a white disc holding one character (the first of the words
+    // unless the form names another); a
     // small wide tile has room for the words alone.
     const bool wide = tile.width() >= tile.height() * 1.4;
     if (wide && tile.width() < tile.height() * 2.6) {
@@ -105,7 +107,7 @@ QPixmap draw_button_picture(QSize size, const QString& words, QColor accent, pic
         f.setPixelSize(std::max(6, static_cast<int>(disc * 0.52)));
         p.setFont(f);
         p.setPen(base.darker(115));
-        p.drawText(disc_rect, Qt::AlignCenter, words.left(1));
+        p.drawText(disc_rect, Qt::AlignCenter, glyph.isEmpty() ? words.left(1) : glyph);
     }
 
     // The words beside or below the glyph.

@@ -15,7 +15,7 @@ class picture_button final : public QAbstractButton {
 public:
     enum class look { normal, hovered, pressed };
 
-    picture_button(const QString& words, QColor accent, QWidget* parent);
+    picture_button(const QString& words, QColor accent, QWidget* parent, const QString& glyph = {});
     const QString& words() const { return words_; }
     QColor accent() const { return accent_; }
     // The picture of a look at the button's present size.
@@ -29,6 +29,7 @@ protected:
 
 private:
     QString words_;
+    QString glyph_;
     QColor accent_;
 };
 
@@ -45,7 +46,9 @@ protected:
 };
 
 // The tile of a picture button, drawn for one look.
-QPixmap draw_button_picture(QSize size, const QString& words, QColor accent, picture_button::look l);
+// glyph: the character in the disc; empty takes the first of the words.
+QPixmap draw_button_picture(QSize size, const QString& words, QColor accent, picture_button::look l,
+                            const QString& glyph = {});
 // The emblem of a picture box: a foot over warm water, with the words below.
 QPixmap draw_emblem(QSize size, const QString& words, QColor accent);
 

@@ -114,7 +114,7 @@ TEST(WindowForm, PagesHoldTheirAreas)
     }
 }
 
-// Positions the spec's own numbers put outside their parent: the service-item
+// Controls whose designed positions lie outside their parent: the service-item
 // panel is designed below the settings panel and moved into it when opened.
 const std::set<std::string> known_overflows = {"外形框_修改消费项目"};
 
