@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
 # Starts a private MariaDB server for the data folder $1 on 127.0.0.1:17002,
 # with its socket in that folder, and makes sure the database, the user
-# nuanzutang (password $2) and the schema exist.
+# nuanzutang (password $2) and the schema exist. A server it started is
+# stopped again when any later step fails, so nothing is left holding the port.
 set -euo pipefail
 datadir=$(mkdir -p "$1" && cd "$1" && pwd)
 password=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 sock=$datadir/mysqld.sock
 pidfile=$datadir/mysqld.pid
+# The server lives in /usr/sbin, which is not on an ordinary user's PATH.
+mariadbd_bin=$(command -v mariadbd || echo /usr/sbin/mariadbd)
+# mariadb-install-db gives socket login to the user who ran it (root: root).
+admin=$(id -un)
 runas=()
 [ "$(id -u)" -eq 0 ] && runas=(--user=root)
+
+# The password goes in through a quoted literal; refuse anything that would need escaping.
+case "$password" in *"'"*|*"\\"*) echo "the database password may not hold ' or \\"; exit 1;; esac
+
+started_pid=""
+finished=no
+stop_on_failure() {
+  if [ "$finished" = no ] && [ -n "$started_pid" ]; then
+    kill "$started_pid" 2>/dev/null || true
+    wait "$started_pid" 2>/dev/null || true
+  fi
+}
+trap stop_on_failure EXIT
 
 if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
   echo "database already running for $datadir"
@@ -19,21 +37,21 @@ else
       --auth-root-authentication-method=socket >"$datadir/install.log" 2>&1 \
       || { cat "$datadir/install.log"; exit 1; }
   fi
-  mariadbd --no-defaults "${runas[@]}" --datadir="$datadir" --socket="$sock" \
+  "$mariadbd_bin" --no-defaults "${runas[@]}" --datadir="$datadir" --socket="$sock" \
     --pid-file="$pidfile" --port=17002 --bind-address=127.0.0.1 \
     --character-set-server=gbk --collation-server=gbk_chinese_ci \
     --skip-name-resolve --log-error="$datadir/error.log" &
+  started_pid=$!
   for _ in $(seq 1 300); do
-    mariadb-admin --no-defaults --socket="$sock" -uroot ping >/dev/null 2>&1 && break
+    mariadb-admin --no-defaults --socket="$sock" -u"$admin" ping >/dev/null 2>&1 && break
+    kill -0 "$started_pid" 2>/dev/null || break
     sleep 0.1
   done
-  mariadb-admin --no-defaults --socket="$sock" -uroot ping >/dev/null 2>&1 \
+  mariadb-admin --no-defaults --socket="$sock" -u"$admin" ping >/dev/null 2>&1 \
     || { echo "database did not start:"; tail -20 "$datadir/error.log"; exit 1; }
 fi
 
-# The password goes in through a quoted literal; refuse anything that would need escaping.
-case "$password" in *"'"*|*"\\"*) echo "the database password may not hold ' or \\"; exit 1;; esac
-mariadb --no-defaults --socket="$sock" -uroot <<SQL
+mariadb --no-defaults --socket="$sock" -u"$admin" <<SQL
 SOURCE $root/db/schema.sql;
 CREATE USER IF NOT EXISTS 'nuanzutang'@'127.0.0.1' IDENTIFIED BY '$password';
 CREATE USER IF NOT EXISTS 'nuanzutang'@'localhost' IDENTIFIED BY '$password';
@@ -43,3 +61,4 @@ GRANT ALL PRIVILEGES ON nuanzutang.* TO 'nuanzutang'@'127.0.0.1';
 GRANT ALL PRIVILEGES ON nuanzutang.* TO 'nuanzutang'@'localhost';
 FLUSH PRIVILEGES;
 SQL
+finished=yes

@@ -10,7 +10,11 @@ build=${NZT_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 
-config_dir=${XDG_CONFIG_HOME:-$HOME/.config}/nzt
+# The XDG rule, as the program follows it: a relative or empty value is ignored.
+case "${XDG_CONFIG_HOME:-}" in
+  /*) config_dir=$XDG_CONFIG_HOME/nzt ;;
+  *) config_dir=$HOME/.config/nzt ;;
+esac
 cnf=$config_dir/db.cnf
 datadir=${XDG_DATA_HOME:-$HOME/.local/share}/nzt/db
 marker="# written by scripts/run.sh for the local database in"

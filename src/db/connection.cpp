@@ -1,8 +1,9 @@
 #include "db/connection.h"
 
-#include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
+
+#include "settings/settings.h"
 
 namespace db {
 
@@ -24,15 +25,8 @@ void thread_end()
 
 std::string option_file_path()
 {
-    std::string base;
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && *xdg) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home ? home : "") + "/.config";
-    }
-    return base + "/nzt/db.cnf";
+    // The same configuration folder as nzt.ini.
+    return settings::config_home() + "/nzt/db.cnf";
 }
 
 MYSQL* connect()

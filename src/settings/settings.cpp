@@ -125,8 +125,13 @@ std::string config_home()
     std::string home;
     if (const char* env = std::getenv("HOME"); env && env[0]) {
         home = env;
-    } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
-        home = pw->pw_dir;
+    } else {
+        // Reentrant: the login-name fill reads settings on its own thread.
+        passwd entry{};
+        passwd* found = nullptr;
+        char buffer[4096];
+        if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir)
+            home = found->pw_dir;
     }
     return home + "/.config";
 }

@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 #include "ui/controls.h"
 #include "ui/text.h"
+#include "support/join_worker.h"
 
 namespace {
 
@@ -157,9 +158,7 @@ TEST_F(MainWindow, WindowsComeAndGoWithoutTheirBackgroundWorkMixingIn)
         db::thread_end();
         done = true;
     });
-    const bool finished = QTest::qWaitFor([&] { return done.load(); }, 10000);
-    late.join();
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(test_env::join_worker(late, done));
     EXPECT_EQ(ui::combo("组合框_登录用户名").count(), 40);
 }
 

@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
+#include "support/join_worker.h"
 
 namespace {
 
@@ -67,17 +68,18 @@ void fill_to_the_end(QWidget* window)
         db::thread_end();
         done = true;
     });
-    const bool finished = QTest::qWaitFor([&] { return done.load(); }, 10000);
-    fill.join();
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(test_env::join_worker(fill, done));
 }
 
 TEST_F(LoginNames, NoOperatorsOrNoServerGiveAnEmptyListAndAnEmptyLoginIsRefused)
 {
     for (bool server : {true, false}) {
         SCOPED_TRACE(server ? "no operators" : "no server");
-        if (!server)
+        if (!server) {
+            // Rows that an unreachable server would hold must not show up.
+            add_operator("Chief", "name", "key");
             test_env::point_db_at_nothing();
+        }
         open_window();
         fill_to_the_end(window.get());
         ui::item_box box = ui::combo("组合框_登录用户名");

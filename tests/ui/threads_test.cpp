@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/sample_window.h"
+#include "support/join_worker.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ TEST_F(UiThreads, BackgroundWorkRunsOnTheWindowThreadAndWaits)
         }
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 10'000));
-    worker.join();
+    EXPECT_TRUE(test_env::join_worker(worker, done));
     EXPECT_EQ(ran_on, QThread::currentThread());
     ASSERT_EQ(counts_seen.size(), 20u);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(counts_seen[static_cast<size_t>(i)], i + 1);
@@ -56,8 +56,7 @@ TEST_F(UiThreads, NothingRunsOnceTheWindowIsGone)
         ui::on_window_thread([&] { ran = true; });
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 10'000));
-    worker.join();
+    EXPECT_TRUE(test_env::join_worker(worker, done));
     EXPECT_FALSE(ran);
     bool ran_here = false;
     ui::on_window_thread([&] { ran_here = true; });
