@@ -13,6 +13,7 @@
 
 #include "common/gbk.h"
 #include "db/connection.h"
+#include "db/private_connection.h"
 #include "db/statement.h"
 #include "operators/password_hash.h"
 
@@ -68,34 +69,29 @@ std::optional<std::string> chief_password()
 int main()
 {
     db::library_init();
-    MYSQL* connection = db::connect();
-    if (!connection) {
+    db::private_connection connection;  // closed on every way out
+    if (!connection.get()) {
         std::cerr << "cannot connect to the database named in " << db::option_file_path() << "\n";
         return 1;
     }
     std::optional<db::record_set> count =
-        db::query(connection, "SELECT COUNT(*) AS `n` FROM `nuanzutang`.`bosslist`");
+        db::query(connection.get(), "SELECT COUNT(*) AS `n` FROM `nuanzutang`.`bosslist`");
     if (!count || count->row_count() != 1) {
         std::cerr << "cannot read the operators table\n";
-        db::close(connection);
         return 1;
     }
     if (count->number("n") > 0) {
         std::cout << "operators exist already; none added\n";
-        db::close(connection);
         return 0;
     }
 
     std::optional<std::string> password = chief_password();
-    if (!password) {
-        db::close(connection);
+    if (!password)
         return 1;
-    }
     // The login compares the GBK bytes the window hands over.
     std::string gbk = common::utf8_to_gbk(*password);
     if (common::gbk_to_utf8(gbk) != *password) {
         std::cerr << "the password holds characters the program cannot keep (not GBK)\n";
-        db::close(connection);
         return 1;
     }
     const std::string hash = operators::hash_password(gbk);
@@ -103,15 +99,11 @@ int main()
     std::fill(password->begin(), password->end(), '\0');
     if (hash.empty()) {
         std::cerr << "cannot hash the password\n";
-        db::close(connection);
         return 1;
     }
-    const bool added = db::execute(
-        connection,
-        "INSERT INTO `nuanzutang`.`bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, ?, ?)",
-        {"Chief", "Chief", hash});
-    db::close(connection);
-    if (!added) {
+    if (!db::execute(connection.get(),
+                     "INSERT INTO `nuanzutang`.`bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, ?, ?)",
+                     {"Chief", "Chief", hash})) {
         std::cerr << "cannot add the operator Chief\n";
         return 1;
     }
