@@ -1,12 +1,14 @@
 #pragma once
-// The whole main window's form: every area's controls in build order (parents
-// before children), and the window's pop-up menus.
+// The main window's areas, one per subsystem, in build order (parents before
+// children), and the form and menus they add up to.
 #include <span>
 #include <vector>
 
-#include "ui/form.h"
+#include "ui/area.h"
 
 namespace app {
+
+const std::vector<ui::area>& window_areas();
 
 std::vector<std::span<const ui::control_decl>> window_form();
 std::vector<std::span<const ui::menu_decl>> window_menus();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/thread.h"
 #include "common/whole_value.h"
 #include "db/private_connection.h"
 #include "db/statement.h"
@@ -25,6 +26,11 @@ void on_window(const QPointer<QWidget>& window, const std::function<void()>& op)
 }
 
 }  // namespace
+
+void start_login_names_fill()
+{
+    common::start_thread([w = QPointer<QWidget>(ui::main_window())] { login_names_thread(w); });
+}
 
 void login_names_thread(QPointer<QWidget> window) { fill_login_names(window); }
 

@@ -6,6 +6,9 @@
 
 namespace operators {
 
+// Starts login_names_thread for the current main window on a thread of its own.
+void start_login_names_fill();
+
 // The routine started when `window` is created; runs fill_login_names for it.
 void login_names_thread(QPointer<QWidget> window);
 
