@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/text.h"
+#include "support/wait.h"
 
 namespace app_test {
 
@@ -29,9 +30,9 @@ void main_window_test::open_window()
 {
     window = app::create_main_window();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(test_env::wait_until_active(window.get()));
     // The hidden login name box holds the focus once the window is active.
-    ASSERT_TRUE(QTest::qWaitFor([] { return ui::edit("编辑框_用户名").has_focus(); }, 2000));
+    ASSERT_TRUE(test_env::wait_until([] { return ui::edit("编辑框_用户名").has_focus(); }, 2000));
 }
 
 void main_window_test::close_window()
@@ -49,7 +50,7 @@ std::string main_window_test::add_operator(const std::string& tel, const std::st
 
 ::testing::AssertionResult main_window_test::wait_for_login_names(int count, int current)
 {
-    const bool reached = QTest::qWaitFor(
+    const bool reached = test_env::wait_until(
         [&] {
             ui::item_box box = ui::combo("组合框_登录用户名");
             return box.count() == count && box.current() == current &&

@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "support/join_worker.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(LoginNames, AFewHundredOperatorsFillWhileTheWindowKeepsWorking)
     settings::write_value("配置", "最近登录的用户名", "tel250");
     open_window();
     int clicks = 0;
-    const bool filled = QTest::qWaitFor(
+    const bool filled = test_env::wait_until(
         [&] {
             // The tab lock keeps working during the fill.
             ui::tabs("选择夹1").set_current(clicks++ % 3);

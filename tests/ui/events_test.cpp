@@ -15,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/sample_window.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(UiEvents, HiddenBoxHoldingTheFocusHearsTheKeys)
     ui::edit("编辑框_用户名").focus();  // before the window shows, as at start
     show_window();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(test_env::wait_until_active(window.get()));
     EXPECT_TRUE(ui::edit("编辑框_用户名").has_focus());
     EXPECT_FALSE(ui::edit("编辑框_密码").has_focus());
 

@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/sample_window.h"
+#include "support/wait.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +43,7 @@ TEST_F(UiPlatform, BalloonShowsTheTextAtThePoint)
     EXPECT_LE(hide->interval(), 6000);
     hide->setInterval(0);  // instead of waiting the seconds out
     hide->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->isVisible(); }, 2000));
+    EXPECT_TRUE(test_env::wait_until([&] { return !tip->isVisible(); }, 2000));
 }
 
 TEST_F(UiPlatform, MenusAndTheirItems)
@@ -64,7 +65,7 @@ TEST_F(UiPlatform, MenusAndTheirItems)
     QCursor::setPos(window->mapToGlobal(QPoint(200, 150)));
     ui::popup_menu("会员操作");
     auto* members = window->findChild<QMenu*>(u"会员操作"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return members->isVisible(); }, 2000));
+    EXPECT_TRUE(test_env::wait_until([&] { return members->isVisible(); }, 2000));
     members->close();
 }
 
@@ -75,13 +76,13 @@ TEST_F(UiPlatform, TimerTicksOnTheWindowThreadAndRestartReplacesTheHandler)
     auto* timer = window->findChild<QTimer*>(u"时钟1"_s);
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+    EXPECT_TRUE(test_env::wait_until([&] { return ticks >= 2; }, 5000));
 
     ui::start_timer("时钟1", 200, [&] { ++other; });
     EXPECT_EQ(window->findChildren<QTimer*>(u"时钟1"_s).size(), 1);
     EXPECT_EQ(timer->interval(), 200);
     const int ticks_before = ticks;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return other >= 1; }, 5000));
+    EXPECT_TRUE(test_env::wait_until([&] { return other >= 1; }, 5000));
     EXPECT_EQ(ticks, ticks_before);
     ui::stop_timer("时钟1");
     EXPECT_FALSE(timer->isActive());

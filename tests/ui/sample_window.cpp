@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/platform.h"
+#include "support/wait.h"
 
 namespace ui_test {
 
@@ -79,7 +80,7 @@ void SampleWindow::TearDown()
 void SampleWindow::show_window()
 {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(test_env::wait_until_exposed(window.get()));
 }
 
 }  // namespace ui_test
