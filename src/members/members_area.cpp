@@ -1,5 +1,6 @@
 #include "members/members_area.h"
 
+#include "members/member_list.h"
 #include "members/member_menu_form.h"
 #include "members/member_page_form.h"
 #include "members/new_member_panel_form.h"
@@ -9,9 +10,15 @@ namespace members {
 
 namespace {
 
+void bind_member_controls()
+{
+    ui::button("按钮_会员管理").on_clicked(show_member_page);
+    ui::button("按钮_会员管理_搜索").on_clicked(reload_member_list);
+}
+
 void window_created()
 {
-    ui::list("超级列表框_会员管理_会员列表备用").set_visible(false);
+    backup_list().set_visible(false);
 }
 
 }  // namespace
@@ -21,7 +28,9 @@ ui::area members_area()
     return {
         .forms = {member_page_form(), new_member_panel_form()},
         .menus = {member_menu_form()},
+        .bind = bind_member_controls,
         .created = window_created,
+        .tick = mirror_current_member,
     };
 }
 

@@ -86,6 +86,10 @@ public:
     void delete_row(int row);
     std::string cell(int row, int column) const;
     void set_cell(int row, int column, const std::string& gbk);
+    // The first row >= from_row whose cell in `column` equals text byte for byte; -1 if none.
+    int find_row(int from_row, int column, const std::string& text) const;
+    // Writes texts into cells first_column, first_column + 1, ... of one row as one change.
+    void set_cells(int row, int first_column, const std::vector<std::string>& texts);
     int current_row() const;             // the current row while selected, else the first selected, else -1
     void set_current_row(int row);       // selects it alone; -1 clears
     void select_row(int row);            // in a single-selection list, the others lose theirs

@@ -64,6 +64,18 @@ void list_view::set_cell(int row, int column, const std::string& gbk)
     view_of(w_)->rows()->set_cell(row, column, gbk);
 }
 
+int list_view::find_row(int from_row, int column, const std::string& text) const
+{
+    check_window_thread();
+    return view_of(w_)->rows()->find_row(from_row, column, text);
+}
+
+void list_view::set_cells(int row, int first_column, const std::vector<std::string>& texts)
+{
+    check_window_thread();
+    view_of(w_)->rows()->set_cells(row, first_column, texts);
+}
+
 int list_view::current_row() const
 {
     check_window_thread();

@@ -52,6 +52,25 @@ void row_model::set_cell(int r, int c, std::string gbk)
     Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
 }
 
+int row_model::find_row(int from, int c, const std::string& text) const
+{
+    if (c < 0 || c >= columns()) return -1;
+    for (int r = std::max(from, 0); r < rows(); ++r)
+        if (cell(r, c) == text) return r;
+    return -1;
+}
+
+void row_model::set_cells(int r, int first_c, const std::vector<std::string>& texts)
+{
+    if (r < 0 || r >= rows() || first_c < 0 || first_c >= columns() || texts.empty()) return;
+    const int last_c = std::min(columns() - 1, first_c + static_cast<int>(texts.size()) - 1);
+    row& cells = rows_[static_cast<size_t>(r)];
+    if (cells.size() <= static_cast<size_t>(last_c)) cells.resize(static_cast<size_t>(last_c) + 1);
+    for (int c = first_c; c <= last_c; ++c)
+        cells[static_cast<size_t>(c)] = texts[static_cast<size_t>(c - first_c)];
+    Q_EMIT dataChanged(index(r, first_c), index(r, last_c), {Qt::DisplayRole});
+}
+
 int row_model::append(row cells)
 {
     const int r = rows();

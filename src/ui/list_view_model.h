@@ -28,6 +28,10 @@ public:
     const std::string& cell(int r, int c) const;
     // Ignored outside the rows and columns.
     void set_cell(int r, int c, std::string gbk);
+    // The first row from `from` on whose cell c equals text byte for byte; -1 if none.
+    int find_row(int from, int c, const std::string& text) const;
+    // Cells first_c, first_c + 1, ... of row r as one change; texts past the last column are dropped.
+    void set_cells(int r, int first_c, const std::vector<std::string>& texts);
     int append(row cells);
     void append(std::vector<row> many);
     void remove(int r);

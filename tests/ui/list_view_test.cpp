@@ -60,6 +60,41 @@ TEST_F(UiListView, RowsAndCells)
     EXPECT_EQ(list.row_count(), 0);
 }
 
+TEST_F(UiListView, FindRowFromARowAndWriteARunOfCells)
+{
+    ui::list_view list = ui::list("超级列表框_列表");
+    for (const char* card : {"7", "12", "7", "070", ""}) list.append_row({card, "x"});
+    struct case_ {
+        int from, column;
+        std::string text;
+        int found;
+    };
+    const case_ cases[] = {
+        {0, 0, "7", 0}, {1, 0, "7", 2}, {3, 0, "7", -1}, {-5, 0, "12", 1},
+        {0, 0, "70", -1},   // whole cells only, byte for byte
+        {0, 0, "", 4}, {0, 2, "", 0},  // an empty text equals only an empty cell; no cell reads ""
+        {0, 3, "", -1}, {9, 0, "7", -1},
+    };
+    for (const case_& c : cases)
+        EXPECT_EQ(list.find_row(c.from, c.column, c.text), c.found) << c.from << "," << c.column << " " << c.text;
+
+    // One change for the whole run, clipped at the last column.
+    auto* view = find<QTableView>(u"超级列表框_列表");
+    std::vector<std::pair<QModelIndex, QModelIndex>> changes;
+    QObject::connect(view->model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& a, const QModelIndex& b) { changes.emplace_back(a, b); });
+    list.set_cells(1, 1, {"李四", "139", "dropped"});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, view->model()->index(1, 1));
+    EXPECT_EQ(changes[0].second, view->model()->index(1, 2));
+    EXPECT_EQ(list.cell(1, 0), "12");
+    EXPECT_EQ(list.cell(1, 1), "李四");
+    EXPECT_EQ(list.cell(1, 2), "139");
+    list.set_cells(9, 0, {"x"});
+    list.set_cells(0, 3, {"x"});
+    EXPECT_EQ(changes.size(), 1u);
+}
+
 TEST_F(UiListView, CurrentRowOfASingleSelectionList)
 {
     ui::list_view list = ui::list("超级列表框_列表");

@@ -1,0 +1,313 @@
+#include "members/member_sums.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/thread.h"
+#include "common/whole_value.h"
+#include "db/private_connection.h"
+#include "db/statement.h"
+#include "members/member_list.h"
+#include "ui/platform.h"
+
+namespace members {
+
+namespace {
+
+using row = member_list_row;
+
+// Raised by every task start; a task whose number is no longer the latest stops.
+std::atomic<std::uint64_t> latest_task{0};
+
+std::atomic<int> running_tasks{0};
+
+// Raised by every recomputation of a selected row. The window thread notes, per
+// card number, the count at which the row was recomputed; a task drops figures
+// it computed before that.
+std::atomic<std::uint64_t> recomputations{0};
+std::unordered_map<std::string, std::uint64_t>& recomputed_at()
+{
+    static std::unordered_map<std::string, std::uint64_t> cards;  // window thread only
+    return cards;
+}
+
+std::function<void(const std::string&)>& selected_sums_hook()
+{
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+std::function<void(const char*, int)>& task_probe()
+{
+    static std::function<void(const char*, int)> probe;
+    return probe;
+}
+
+// Rows written per hand-over: the window stays responsive and 10,000 members
+// cost some 150 hand-overs a pass, not one per row or cell.
+constexpr int rows_per_hand_over = 64;
+
+// The whole value of a text column as common::whole_value takes it: leading
+// blanks, a sign and digits; whatever follows is cut off, and a text that does
+// not begin so counts 0. (The server's own text-to-number conversion would add
+// "0.5" + "0.5" as 1 and read "1e3" as 1000.)
+std::string whole_value_of(std::string_view column)
+{
+    const std::string c(column);
+    return "CAST(REGEXP_SUBSTR(REGEXP_SUBSTR(" + c + ", '^[ \\t\\r\\n]*[-+]?[0-9]+'), '[-+]?[0-9]+') AS SIGNED)";
+}
+
+// The figures of one table; `tail` is either the condition on one card number
+// or the grouping by member.
+std::string pay_sums_sql(const char* tail)
+{
+    return "SELECT `user_id`, COUNT(`pay_money`) AS `pay_count`, SUM(" + whole_value_of("`pay_money`") +
+           ") AS `pay_money_sum`, SUM(" + whole_value_of("`pay_total`") +
+           ") AS `pay_total_sum` FROM `nuanzutang`.`paylist` WHERE `pay_del` <> 1" + tail;
+}
+
+std::string cost_sums_sql(const char* tail)
+{
+    return "SELECT `user_id`, COUNT(`cost_money`) AS `cost_count`, SUM(" + whole_value_of("`cost_money`") +
+           ") AS `cost_money_sum` FROM `nuanzutang`.`costlist` WHERE `cost_del` <> 1" + tail;
+}
+
+constexpr const char* one_member = " AND `user_id` = ?";
+constexpr const char* by_member = " GROUP BY `user_id`";
+
+pay_sums read_pay_sums(const db::record_set& set)
+{
+    return {set.number("pay_count"), set.number("pay_money_sum"), set.number("pay_total_sum")};
+}
+
+cost_sums read_cost_sums(const db::record_set& set)
+{
+    return {set.number("cost_count"), set.number("cost_money_sum")};
+}
+
+// A figure as a cell shows it: empty for 0.
+std::string figure(std::int64_t value) { return value == 0 ? std::string() : std::to_string(value); }
+
+// The recharge total minus the consumption sum, clamped instead of wrapping.
+std::int64_t balance_of(std::int64_t total, std::int64_t spent)
+{
+    return common::add_whole(total, spent == INT64_MIN ? INT64_MAX : -spent);
+}
+
+bool superseded(const sums_task& task) { return latest_task.load() != task.generation; }
+
+// Runs op on the window thread; false once the window is gone.
+bool hand_over(const std::function<void()>& op)
+{
+    bool ran = false;
+    ui::on_window_thread([&] {
+        ran = true;
+        op();
+    });
+    return ran;
+}
+
+bool recomputed_since(const std::string& card, std::uint64_t computed_at)
+{
+    const auto& cards = recomputed_at();
+    const auto it = cards.find(card);
+    return it != cards.end() && it->second > computed_at;
+}
+
+// The figures of every member from one grouped statement, by card number.
+template <class sums, class reader>
+std::optional<std::unordered_map<std::int64_t, sums>> query_all(MYSQL* connection, const std::string& sql,
+                                                                reader read)
+{
+    std::optional<db::record_set> set = db::query(connection, sql);
+    if (!set) return std::nullopt;
+    std::unordered_map<std::int64_t, sums> all;
+    all.reserve(set->row_count());
+    for (std::uint64_t i = 0; i < set->row_count(); ++i) {
+        set->seek(i);
+        all.emplace(set->number("user_id"), read(*set));
+    }
+    return all;
+}
+
+// One pass over the rows of the member list: computes every member's figures
+// with `query` on a private connection, then hands them over run by run, and
+// `write` puts one row's into its cells (on the window thread). False when the
+// pass could not compute its figures or was cut short.
+template <class sums>
+bool run_pass(const sums_task& task, const char* pass,
+              const std::function<std::optional<std::unordered_map<std::int64_t, sums>>(MYSQL*)>& query,
+              const std::function<void(ui::list_view&, int, const sums&)>& write)
+{
+    int n = 0;
+    if (superseded(task) || !hand_over([&] { n = member_list().row_count(); }) || n == 0)
+        return false;
+    std::optional<std::unordered_map<std::int64_t, sums>> all;
+    const std::uint64_t computed_at = recomputations.load();
+    {
+        db::private_connection connection;
+        if (!connection.get()) return false;
+        all = query(connection.get());
+    }
+    if (!all) return false;
+    const sums none{};
+    for (int first = 0; first < n; first += rows_per_hand_over) {
+        if (task_probe()) task_probe()(pass, first);
+        if (superseded(task)) return false;
+        const int end = std::min(n, first + rows_per_hand_over);
+        const bool there = hand_over([&] {
+            ui::list_view list = member_list();
+            const int rows = std::min(end, list.row_count());
+            for (int r = first; r < rows; ++r) {
+                // The check and the write in one go: no search falls between them.
+                const std::string card = list.cell(r, row::card);
+                const std::int64_t id = common::whole_value(card);
+                if (id == 0 || recomputed_since(card, computed_at)) continue;
+                const auto it = all->find(id);
+                write(list, r, it == all->end() ? none : it->second);
+            }
+        });
+        if (!there) return false;
+    }
+    return true;
+}
+
+void write_pay_sums(ui::list_view& list, int r, const pay_sums& s)
+{
+    list.set_cells(r, row::pay_count, {figure(s.pay_count), figure(s.pay_money_sum), figure(s.pay_total_sum)});
+}
+
+// The balance from the recharge total as the row holds it now.
+void write_cost_sums(ui::list_view& list, int r, const cost_sums& s)
+{
+    const std::int64_t balance = balance_of(common::whole_value(list.cell(r, row::pay_total_sum)), s.cost_money_sum);
+    list.set_cells(r, row::cost_count, {figure(s.cost_count), figure(s.cost_money_sum), std::to_string(balance)});
+}
+
+}  // namespace
+
+std::optional<pay_sums> query_pay_sums(const std::string& card, MYSQL* connection)
+{
+    std::optional<db::record_set> set = db::query(connection, pay_sums_sql(one_member), {card});
+    if (!set) return std::nullopt;
+    return read_pay_sums(*set);
+}
+
+std::optional<cost_sums> query_cost_sums(const std::string& card, MYSQL* connection)
+{
+    std::optional<db::record_set> set = db::query(connection, cost_sums_sql(one_member), {card});
+    if (!set) return std::nullopt;
+    return read_cost_sums(*set);
+}
+
+bool fill_pay_sums(const sums_task& task)
+{
+    return run_pass<pay_sums>(
+        task, "pay",
+        [](MYSQL* c) { return query_all<pay_sums>(c, pay_sums_sql(by_member), read_pay_sums); },
+        write_pay_sums);
+}
+
+void fill_cost_sums(const sums_task& task)
+{
+    run_pass<cost_sums>(
+        task, "cost",
+        [](MYSQL* c) { return query_all<cost_sums>(c, cost_sums_sql(by_member), read_cost_sums); },
+        write_cost_sums);
+}
+
+void copy_sums_to_backup_list(copy_rows which)
+{
+    ui::list_view shown = member_list();
+    ui::list_view backup = backup_list();
+    const auto copy_row = [&](int r, int b) {
+        std::vector<std::string> sums;
+        for (int c = row::pay_count; c <= row::balance; ++c) sums.push_back(shown.cell(r, c));
+        backup.set_cells(b, row::pay_count, sums);
+    };
+    if (which == copy_rows::selected) {
+        const int r = shown.current_row();
+        if (r < 0) return;
+        const int b = backup.find_row(0, row::card, shown.cell(r, row::card));
+        if (b >= 0) copy_row(r, b);
+        return;
+    }
+    // The first backup row of each card number, found in one sweep.
+    std::unordered_map<std::string, int> first_of;
+    const int backup_rows = backup.row_count();
+    first_of.reserve(static_cast<std::size_t>(backup_rows));
+    for (int b = 0; b < backup_rows; ++b) first_of.emplace(backup.cell(b, row::card), b);
+    const int rows = shown.row_count();
+    for (int r = 0; r < rows; ++r) {
+        const auto it = first_of.find(shown.cell(r, row::card));
+        if (it != first_of.end()) copy_row(r, it->second);
+    }
+}
+
+void refresh_member_sums(const sums_task& task)
+{
+    if (fill_pay_sums(task))
+        fill_cost_sums(task);
+    if (task_probe()) task_probe()("copy", 0);
+    if (!superseded(task))
+        hand_over([] { copy_sums_to_backup_list(copy_rows::all); });
+}
+
+void member_sums_thread(const sums_task& task) { refresh_member_sums(task); }
+
+void start_member_sums_task()
+{
+    const sums_task task{++latest_task};
+    ++running_tasks;
+    common::start_thread([task] {
+        member_sums_thread(task);
+        --running_tasks;
+    });
+}
+
+void refresh_selected_member_sums()
+{
+    ui::list_view list = member_list();
+    const int r = list.current_row();
+    if (r < 0) return;
+    const std::string card = list.cell(r, row::card);
+    if (common::whole_value(card) == 0) return;
+
+    std::optional<pay_sums> pay;
+    std::optional<cost_sums> cost;
+    {
+        db::private_connection connection;
+        if (!connection.get()) return;
+        pay = query_pay_sums(card, connection.get());
+        cost = query_cost_sums(card, connection.get());
+    }
+    // Figures that failed to come are not made up: the row stays as it was.
+    if (!pay || !cost) return;
+    const std::string balance = std::to_string(balance_of(pay->pay_total_sum, cost->cost_money_sum));
+    list.set_cells(r, row::pay_count,
+                   {figure(pay->pay_count), figure(pay->pay_money_sum), figure(pay->pay_total_sum),
+                    figure(cost->cost_count), figure(cost->cost_money_sum), balance});
+    recomputed_at()[card] = ++recomputations;
+    if (selected_sums_hook()) selected_sums_hook()(balance);
+}
+
+void set_selected_sums_hook(std::function<void(const std::string& balance)> hook)
+{
+    selected_sums_hook() = std::move(hook);
+}
+
+namespace testing {
+void set_sums_task_probe(std::function<void(const char* pass, int first_row)> probe)
+{
+    task_probe() = std::move(probe);
+}
+
+int running_sums_tasks() { return running_tasks.load(); }
+}  // namespace testing
+
+}  // namespace members

@@ -1,0 +1,69 @@
+#pragma once
+// Columns pay_count..balance of the member list: each member's recharge and
+// consumption figures and card balance, computed by the database. After every
+// load a background task fills every row and copies them to the backup list;
+// after a recharge, a checkout or a record deletion the selected row alone is
+// recomputed on the window thread.
+#include <mysql.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace members {
+
+struct pay_sums {
+    std::int64_t pay_count = 0, pay_money_sum = 0, pay_total_sum = 0;
+};
+struct cost_sums {
+    std::int64_t cost_count = 0, cost_money_sum = 0;
+};
+
+// The member's recharges (pay_del not 1) on the given connection; nothing when
+// the statement fails. Amounts count by their whole values.
+std::optional<pay_sums> query_pay_sums(const std::string& card, MYSQL* connection);
+// The member's consumption records (cost_del not 1), the same way.
+std::optional<cost_sums> query_cost_sums(const std::string& card, MYSQL* connection);
+
+// The passes of one sums task, on its own thread. A pass ends early, writing
+// nothing more, once a later load has superseded its task or the window is
+// gone. fill_pay_sums is true when its figures were written; fill_cost_sums
+// runs only then, since a balance without the recharge total would be made up.
+struct sums_task {
+    std::uint64_t generation = 0;  // the load it belongs to
+};
+bool fill_pay_sums(const sums_task& task);
+void fill_cost_sums(const sums_task& task);
+
+enum class copy_rows { all, selected };
+// Copies the sums of member-list rows to the first backup row with the same card
+// number. On the window thread.
+void copy_sums_to_backup_list(copy_rows which);
+
+// The task's work: the pay pass, the cost pass, then the copy of all rows.
+void refresh_member_sums(const sums_task& task);
+// Entry routine of the task started by start_member_sums_task.
+void member_sums_thread(const sums_task& task);
+// What every caller of load_member_list runs right after the load; supersedes
+// any task still running.
+void start_member_sums_task();
+
+// Recomputes the selected row of the member list on the window thread. Nothing
+// changes when no row is selected, its card number is 0, or the connection or a
+// statement fails.
+void refresh_selected_member_sums();
+
+// Called at the end of every refresh_selected_member_sums that recomputed a row,
+// with the new balance; the checkout registers what an open checkout panel does.
+void set_selected_sums_hook(std::function<void(const std::string& balance)> hook);
+
+namespace testing {
+// Runs on the task's thread before each hand-over of results ("pay", "cost" or
+// "copy", and the first row of the run), so a test can act between them.
+void set_sums_task_probe(std::function<void(const char* pass, int first_row)> probe);
+// Sums tasks started and not yet ended.
+int running_sums_tasks();
+}  // namespace testing
+
+}  // namespace members
