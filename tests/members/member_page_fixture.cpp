@@ -5,6 +5,7 @@
 #include "members/member_list.h"
 #include "members/member_sums.h"
 #include "operators/password_hash.h"
+#include "support/wait.h"
 
 namespace members_test {
 
@@ -60,7 +61,7 @@ void member_page_test::show_members()
 
 ::testing::AssertionResult member_page_test::wait_for_sums()
 {
-    if (QTest::qWaitFor([] { return members::testing::running_sums_tasks() == 0; }, 20000))
+    if (test_env::wait_until([] { return members::testing::running_sums_tasks() == 0; }, 20000))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << members::testing::running_sums_tasks() << " sums tasks still run";
 }
@@ -72,7 +73,7 @@ void member_page_test::show_members()
         return ui::panel("外形框_当前用户").visible() && ui::edit("编辑框_全局_卡号").text() == card &&
                ui::edit("编辑框_全局_姓名").text() == name && ui::edit("编辑框_全局_余额").text() == balance;
     };
-    if (QTest::qWaitFor(shown, 500)) return ::testing::AssertionSuccess();
+    if (test_env::wait_until(shown, 500)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "the panel is " << (ui::panel("外形框_当前用户").visible() ? "shown" : "hidden") << " with \""
            << ui::edit("编辑框_全局_卡号").text() << "\", \"" << app_test::u8(ui::edit("编辑框_全局_姓名").text())
@@ -81,7 +82,7 @@ void member_page_test::show_members()
 
 ::testing::AssertionResult member_page_test::panel_hidden()
 {
-    if (QTest::qWaitFor([] { return !ui::panel("外形框_当前用户").visible(); }, 500))
+    if (test_env::wait_until([] { return !ui::panel("外形框_当前用户").visible(); }, 500))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the current-member panel stays shown";
 }
