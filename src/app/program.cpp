@@ -6,8 +6,21 @@
 #include "app/main_window.h"
 #include "db/connection.h"
 #include "operators/operator_identity.h"
+#include "ui/platform.h"
 
 namespace app {
+
+int run_main_window()
+{
+    std::unique_ptr<QWidget> window = create_main_window();
+    window->show();
+    // Closing the window ends the loop.
+    const int code = QApplication::exec();
+    // Tasks are not waited for to finish their work, only until their next
+    // hand-over hears "gone": none may hand over to a destroyed application.
+    ui::end_tasks();
+    return code;
+}
 
 int program_start(int argc, char** argv)
 {
@@ -17,10 +30,7 @@ int program_start(int argc, char** argv)
     int code = 0;
     {
         QApplication application(argc, argv);
-        std::unique_ptr<QWidget> window = create_main_window();
-        window->show();
-        // Closing the window ends the loop; background threads are not waited for.
-        code = QApplication::exec();
+        code = run_main_window();
     }
     operators::free_operator_texts();
     return code;

@@ -22,6 +22,16 @@ void library_init();
 // that used a connection calls it before it ends.
 void thread_end();
 
+// Held for its whole run by a background routine that uses the client
+// library: ends the library's state of that thread when the routine ends.
+class client_thread {
+public:
+    client_thread() = default;
+    ~client_thread() { thread_end(); }
+    client_thread(const client_thread&) = delete;
+    client_thread& operator=(const client_thread&) = delete;
+};
+
 // The option file's path as the environment names it now.
 std::string option_file_path();
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/thread.h"
 #include "common/whole_value.h"
+#include "db/connection.h"
 #include "db/private_connection.h"
 #include "db/statement.h"
 #include "members/member_list.h"
@@ -101,17 +101,6 @@ std::int64_t balance_of(std::int64_t total, std::int64_t spent)
 
 bool superseded(const sums_task& task) { return latest_task.load() != task.generation; }
 
-// Runs op on the window thread; false once the window is gone.
-bool hand_over(const std::function<void()>& op)
-{
-    bool ran = false;
-    ui::on_window_thread([&] {
-        ran = true;
-        op();
-    });
-    return ran;
-}
-
 bool recomputed_since(const std::string& card, std::uint64_t computed_at)
 {
     const auto& cards = recomputed_at();
@@ -145,7 +134,7 @@ bool run_pass(const sums_task& task, const char* pass,
               const std::function<void(ui::list_view&, int, const sums&)>& write)
 {
     int n = 0;
-    if (superseded(task) || !hand_over([&] { n = member_list().row_count(); }) || n == 0)
+    if (superseded(task) || !ui::on_window_thread([&] { n = member_list().row_count(); }) || n == 0)
         return false;
     std::optional<std::unordered_map<std::int64_t, sums>> all;
     const std::uint64_t computed_at = recomputations.load();
@@ -160,7 +149,7 @@ bool run_pass(const sums_task& task, const char* pass,
         if (task_probe()) task_probe()(pass, first);
         if (superseded(task)) return false;
         const int end = std::min(n, first + rows_per_hand_over);
-        const bool there = hand_over([&] {
+        const bool there = ui::on_window_thread([&] {
             ui::list_view list = member_list();
             const int rows = std::min(end, list.row_count());
             for (int r = first; r < rows; ++r) {
@@ -255,7 +244,7 @@ void refresh_member_sums(const sums_task& task)
         fill_cost_sums(task);
     if (task_probe()) task_probe()("copy", 0);
     if (!superseded(task))
-        hand_over([] { copy_sums_to_backup_list(copy_rows::all); });
+        ui::on_window_thread([] { copy_sums_to_backup_list(copy_rows::all); });
 }
 
 void member_sums_thread(const sums_task& task) { refresh_member_sums(task); }
@@ -264,8 +253,11 @@ void start_member_sums_task()
 {
     const sums_task task{++latest_task};
     ++running_tasks;
-    common::start_thread([task] {
-        member_sums_thread(task);
+    ui::start_thread([task] {
+        {
+            const db::client_thread client;
+            member_sums_thread(task);
+        }
         --running_tasks;
     });
 }

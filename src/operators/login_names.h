@@ -1,21 +1,19 @@
 #pragma once
 // The login-name list: filled from the operators table in the background when
 // the window is created, with the remembered name preselected.
-#include <QPointer>
-#include <QWidget>
 
 namespace operators {
 
-// Starts login_names_thread for the current main window on a thread of its own.
+// Starts login_names_thread as a background task of the current main window.
 void start_login_names_fill();
 
-// The routine started when `window` is created; runs fill_login_names for it.
-void login_names_thread(QPointer<QWidget> window);
+// The routine of that task; runs fill_login_names.
+void login_names_thread();
 
-// Fills "组合框_登录用户名" of `window` from `bosslist` over a private connection and
-// selects the remembered login name (the last equal row), else the first item.
-// Every combo-box operation runs on the window thread; once `window` is gone
-// (or another main window has taken its place) the operations do nothing.
-void fill_login_names(QPointer<QWidget> window);
+// Fills "组合框_登录用户名" from `bosslist` over a private connection and selects
+// the remembered login name (the last equal row), else the first item. Every
+// combo-box operation is handed to the window thread; the fill stops once the
+// task's window is gone.
+void fill_login_names();
 
 }  // namespace operators

@@ -63,4 +63,11 @@ void show_balloon(const std::string& text, int x, int y, int style, bool /*flag*
     tip->findChild<QTimer*>(u"hide"_s, Qt::FindDirectChildrenOnly)->start(shown_ms);  // the next call replaces the text and restarts the wait
 }
 
+void show_tip_at_mouse(const std::string& text)
+{
+    on_window_thread([&] {
+        show_balloon(text.empty() ? std::string("感谢你使用青柠软件") : text, mouse_x(), mouse_y() - 10, -1, true);
+    });
+}
+
 }  // namespace ui

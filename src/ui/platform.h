@@ -41,9 +41,30 @@ void on_menu_item(const char* menu, const char* item, std::function<void()> hand
 void start_timer(const char* name, int interval_ms, std::function<void()> tick);
 void stop_timer(const char* name);
 
-// Runs op on the window thread and waits for it; runs it at once when already there.
-// Does nothing once the main window is gone.
-void on_window_thread(const std::function<void()>& op);
+// Background work. start_thread runs routine on a thread of its own and returns
+// at once; nobody waits for it or stops it. The task holds a ticket of the main
+// window current when it was started (a task started by a task holds its
+// starter's). When no thread can be had, nothing runs and nothing is reported.
+// A routine that uses the client library keeps a db::client_thread for its run.
+void start_thread(std::function<void()> routine);
+
+// The one way from a task to the controls: runs op on the window thread and
+// waits for it (at once when already there). Returns false, op not run, once
+// the task's window is gone: closed, replaced by another main window, or the
+// program ending. A task stops when it hears "gone". Outside a task the
+// current main window counts. Hand over whole steps, not single cells.
+bool on_window_thread(const std::function<void()>& op);
+
+// Ends background work before the application object goes: every ticket is
+// withdrawn, so each task's next hand-over reports "gone", and this returns
+// once every task has ended, serving the window thread meanwhile. Tasks
+// started later hold fresh tickets.
+void end_tasks();
+
+// The balloon tip at the mouse, for short confirmations: text 10 pixels above
+// the mouse pointer; an empty text shows the greeting. From a task it is
+// handed over to the window thread.
+void show_tip_at_mouse(const std::string& text);
 
 // Test seam: answers for the next dialogs instead of showing them (in the
 // order pushed); every asked dialog is recorded, answered here or shown.
@@ -58,6 +79,8 @@ struct asked {
 void push_answer(bool ok, const std::string& input_text = {});
 const std::vector<asked>& asked_dialogs();
 void clear();
+// Tasks started and not yet ended.
+int running_tasks();
 }  // namespace testing
 
 }  // namespace ui

@@ -22,6 +22,8 @@ void main_window_test::SetUp()
 void main_window_test::TearDown()
 {
     close_window();
+    // The window's tasks hear "gone" at their next hand-over; none runs into the next test.
+    EXPECT_TRUE(test_env::wait_until([] { return ui::testing::running_tasks() == 0; }));
     ui::testing::clear();
     test_env::db_test::TearDown();
 }

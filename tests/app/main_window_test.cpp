@@ -6,18 +6,21 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "app/main_window_fixture.h"
-#include "db/connection.h"
+#include "app/program.h"
 #include "operators/login_names.h"
 #include "operators/operator_identity.h"
 #include "settings/settings.h"
 #include "ui/controls.h"
+#include "ui/platform.h"
 #include "ui/text.h"
-#include "support/join_worker.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -145,21 +148,58 @@ TEST_F(MainWindow, WindowsComeAndGoWithoutTheirBackgroundWorkMixingIn)
         close_window();
     }
     open_window();
+    // A fill of this window, held back until the next window is up.
+    std::atomic<bool> go = false;
+    ui::start_thread([&] {
+        while (!go)
+            std::this_thread::yield();
+        operators::login_names_thread();
+    });
     QPointer<QWidget> old_window = window.get();
     close_window();
     EXPECT_TRUE(old_window.isNull());
     open_window();
     ASSERT_TRUE(wait_for_login_names(40, 0));
 
-    // A late fill of the closed window, run to its end.
-    std::atomic<bool> done = false;
-    std::thread late([&] {
-        operators::fill_login_names(old_window);
-        db::thread_end();
-        done = true;
-    });
-    ASSERT_TRUE(test_env::join_worker(late, done));
+    add_operator("late", "x", "k");
+    ui::combo("组合框_登录用户名").set_text("typed");
+    go = true;
+    ASSERT_TRUE(test_env::wait_until([] { return ui::testing::running_tasks() == 0; }));
     EXPECT_EQ(ui::combo("组合框_登录用户名").count(), 40);
+    EXPECT_EQ(ui::combo("组合框_登录用户名").text(), "typed");
+}
+
+// The program ends (its window is closed and the loop left) while tasks hand
+// work over, again and again: the run returns once each task heard "gone" and
+// ended, and nothing reaches a destroyed window or application.
+TEST_F(MainWindow, TheProgramEndsWhileTasksHandWorkOver)
+{
+    for (int i = 0; i < 200; ++i)
+        add_operator("op" + std::to_string(i), "x", "k");
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        auto handed = std::make_shared<std::atomic<int>>(0);
+        auto heard_gone = std::make_shared<std::atomic<int>>(0);
+        QTimer::singleShot(0, [=] {
+            for (int i = 0; i < 3; ++i) {
+                ui::start_thread([=] {
+                    while (ui::on_window_thread([] { ui::combo("组合框_登录用户名").count(); }))
+                        ++*handed;
+                    ++*heard_gone;
+                });
+            }
+            // The operator closes the window after a varying number of hand-overs.
+            auto* closer = new QTimer(ui::main_window());
+            QObject::connect(closer, &QTimer::timeout, [=] {
+                if (*handed >= round * 5)
+                    ui::main_window()->close();
+            });
+            closer->start(0);
+        });
+        EXPECT_EQ(app::run_main_window(), 0);
+        EXPECT_EQ(ui::testing::running_tasks(), 0);
+        EXPECT_EQ(*heard_gone, 3);
+    }
 }
 
 }  // namespace

@@ -1,21 +1,20 @@
 // The login-name list filled in the background when the window opens.
 #include <gtest/gtest.h>
 
-#include <QPointer>
+#include <QElapsedTimer>
 #include <QTest>
 
-#include <atomic>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/main_window_fixture.h"
-#include "db/connection.h"
 #include "operators/login_names.h"
 #include "settings/settings.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
-#include "support/join_worker.h"
 #include "support/wait.h"
 
 namespace {
@@ -59,17 +58,12 @@ TEST_F(LoginNames, TheRememberedNameIsSelected)
     }
 }
 
-// Runs a fill of the current window on a thread of the test, to its end, while
-// the window keeps handling events.
-void fill_to_the_end(QWidget* window)
+// Runs one more fill as a task of the current window, and waits for every
+// task to end.
+void fill_to_the_end()
 {
-    std::atomic<bool> done = false;
-    std::thread fill([&, w = QPointer<QWidget>(window)] {
-        operators::fill_login_names(w);
-        db::thread_end();
-        done = true;
-    });
-    ASSERT_TRUE(test_env::join_worker(fill, done));
+    ui::start_thread(operators::login_names_thread);
+    ASSERT_TRUE(test_env::wait_until([] { return ui::testing::running_tasks() == 0; }));
 }
 
 TEST_F(LoginNames, NoOperatorsOrNoServerGiveAnEmptyListAndAnEmptyLoginIsRefused)
@@ -82,7 +76,7 @@ TEST_F(LoginNames, NoOperatorsOrNoServerGiveAnEmptyListAndAnEmptyLoginIsRefused)
             test_env::point_db_at_nothing();
         }
         open_window();
-        fill_to_the_end(window.get());
+        fill_to_the_end();
         ui::item_box box = ui::combo("组合框_登录用户名");
         EXPECT_EQ(box.count(), 0);
         EXPECT_EQ(box.current(), -1);
@@ -106,7 +100,7 @@ TEST_F(LoginNames, TheFillReplacesWhatTheOperatorTypedMeanwhile)
     open_window();
     ASSERT_TRUE(wait_for_login_names(2, 1));
     ui::combo("组合框_登录用户名").set_text("typed");
-    fill_to_the_end(window.get());
+    fill_to_the_end();
     EXPECT_EQ(ui::combo("组合框_登录用户名").count(), 2);
     EXPECT_EQ(ui::combo("组合框_登录用户名").text(), "Chief");
 }
@@ -141,6 +135,30 @@ TEST_F(LoginNames, AFewHundredOperatorsFillWhileTheWindowKeepsWorking)
     EXPECT_EQ(box.item_text(0), "tel0");
     EXPECT_EQ(box.item_text(operators_count - 1), "tel" + std::to_string(operators_count - 1));
     EXPECT_EQ(box.text(), "tel250");
+}
+
+// Benchmark, run by hand: --gtest_also_run_disabled_tests
+// --gtest_filter=*FillTime* (NZT_BENCH_OPERATORS sets the number, 200,000 by default).
+TEST_F(LoginNames, DISABLED_FillTime)
+{
+    const char* env = std::getenv("NZT_BENCH_OPERATORS");
+    const int operators_count = env ? std::atoi(env) : 200'000;
+    for (int first = 0; first < operators_count; first += 5'000) {
+        std::string values;
+        std::vector<std::string> params;
+        for (int i = first; i < std::min(operators_count, first + 5'000); ++i) {
+            values += i > first ? ",(?, 'n', 'k')" : "(?, 'n', 'k')";
+            params.push_back("tel" + std::to_string(i));
+        }
+        ASSERT_TRUE(test_env::sql("INSERT INTO `bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES " + values, params));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    open_window();
+    ASSERT_TRUE(test_env::wait_until(
+        [&] { return ui::combo("组合框_登录用户名").count() == operators_count; }, 600'000));
+    std::printf("login-name fill of %d operators: %lld ms\n", operators_count,
+                static_cast<long long>(clock.elapsed()));
 }
 
 }  // namespace

@@ -46,6 +46,29 @@ TEST_F(UiPlatform, BalloonShowsTheTextAtThePoint)
     EXPECT_TRUE(test_env::wait_until([&] { return !tip->isVisible(); }, 2000));
 }
 
+TEST_F(UiPlatform, TipAtMouseShowsTheTextTenPixelsAboveTheMouseAlsoFromATask)
+{
+    show_window();
+    QCursor::setPos(300, 400);
+    ASSERT_EQ(QCursor::pos(), QPoint(300, 400));
+
+    ui::show_tip_at_mouse("充值成功");
+    auto* tip = find<QLabel>(u"气球提示框1");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), u"充值成功");
+    EXPECT_EQ(tip->pos(), QPoint(300, 390));
+
+    ui::show_tip_at_mouse("");
+    EXPECT_EQ(tip->text(), u"感谢你使用青柠软件");
+    EXPECT_EQ(tip->pos(), QPoint(300, 390));
+
+    // A task's tip is handed over to the window thread (the balloon aborts otherwise).
+    ui::start_thread([] { ui::show_tip_at_mouse("删除用户成功"); });
+    ASSERT_TRUE(test_env::wait_until([] { return ui::testing::running_tasks() == 0; }));
+    EXPECT_EQ(tip->text(), u"删除用户成功");
+}
+
 TEST_F(UiPlatform, MenusAndTheirItems)
 {
     auto* menu = window->findChild<QMenu*>(u"充值操作"_s);

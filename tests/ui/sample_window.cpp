@@ -75,6 +75,7 @@ void SampleWindow::TearDown()
 {
     ui::testing::clear();
     window.reset();
+    EXPECT_TRUE(test_env::wait_until([] { return ui::testing::running_tasks() == 0; }));
 }
 
 void SampleWindow::show_window()
