@@ -55,11 +55,12 @@ constexpr int rows_per_hand_over = 64;
 // The whole value of a text column as common::whole_value takes it: leading
 // blanks, a sign and digits; whatever follows is cut off, and a text that does
 // not begin so counts 0. (The server's own text-to-number conversion would add
-// "0.5" + "0.5" as 1 and read "1e3" as 1000.)
+// "0.5" + "0.5" as 1 and read "1e3" as 1000.) Exact decimals, not 64-bit
+// integers, which the server wraps; the reader saturates the sum.
 std::string whole_value_of(std::string_view column)
 {
     const std::string c(column);
-    return "CAST(REGEXP_SUBSTR(REGEXP_SUBSTR(" + c + ", '^[ \\t\\r\\n]*[-+]?[0-9]+'), '[-+]?[0-9]+') AS SIGNED)";
+    return "CAST(REGEXP_SUBSTR(REGEXP_SUBSTR(" + c + ", '^[ \\t\\r\\n]*[-+]?[0-9]+'), '[-+]?[0-9]+') AS DECIMAL(65,0))";
 }
 
 // The figures of one table; `tail` is either the condition on one card number
