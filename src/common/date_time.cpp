@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <utility>
 
 namespace common {
 
@@ -153,15 +154,31 @@ std::optional<int> read_number(const std::string& text, std::size_t& at, std::si
     return value;
 }
 
-}  // namespace
-
-date_time now()
+date_time system_now()
 {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
     return make_date_time(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                           local.tm_sec);
+}
+
+std::function<date_time()>& clock_in_use()
+{
+    static std::function<date_time()> current = system_now;
+    return current;
+}
+
+}  // namespace
+
+date_time now()
+{
+    return clock_in_use()();
+}
+
+void set_clock(std::function<date_time()> clock)
+{
+    clock_in_use() = clock ? std::move(clock) : system_now;
 }
 
 date_time make_date_time(int year, int month, int day, int hour, int minute, int second)

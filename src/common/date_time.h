@@ -3,6 +3,7 @@
 // days since 30 December 1899 with the time of day as the fraction. For values
 // below zero the whole part still names the day and the fraction, taken as an
 // absolute value, the time of that day (-1.25 is 29 December 1899, 06:00).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,11 @@ struct calendar_fields {
     int hour = 0, minute = 0, second = 0, milliseconds = 0;
 };
 
-// The current local date-time, to the whole second.
+// The current local date-time, to the whole second, from the clock in use.
 date_time now();
+// Replaces the clock of now(), so tests can fix the day; an empty function
+// restores the system's local time.
+void set_clock(std::function<date_time()> clock);
 date_time make_date_time(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 // False outside the years 100 to 9999 (and for values that are no number).
 bool to_calendar_fields(date_time value, calendar_fields& out);

@@ -20,7 +20,9 @@ record_set::~record_set()
 record_set::record_set(record_set&& other) noexcept
     : result_(std::exchange(other.result_, nullptr)),
       row_(std::exchange(other.row_, nullptr)),
-      lengths_(std::exchange(other.lengths_, nullptr))
+      lengths_(std::exchange(other.lengths_, nullptr)),
+      next_(std::exchange(other.next_, 0)),
+      next_column_(std::exchange(other.next_column_, 0))
 {
 }
 
@@ -31,6 +33,8 @@ record_set& record_set::operator=(record_set&& other) noexcept
         result_ = std::exchange(other.result_, nullptr);
         row_ = std::exchange(other.row_, nullptr);
         lengths_ = std::exchange(other.lengths_, nullptr);
+        next_ = std::exchange(other.next_, 0);
+        next_column_ = std::exchange(other.next_column_, 0);
     }
     return *this;
 }
@@ -45,8 +49,9 @@ void record_set::seek(std::uint64_t row)
     row_ = nullptr;
     lengths_ = nullptr;
     if (!result_ || row >= mysql_num_rows(result_)) return;
-    mysql_data_seek(result_, row);
+    if (row != next_) mysql_data_seek(result_, row);
     row_ = mysql_fetch_row(result_);
+    next_ = row + 1;
     if (row_) lengths_ = mysql_fetch_lengths(result_);
 }
 
@@ -55,8 +60,15 @@ std::string record_set::text(const char* column) const
     if (!result_ || !column) return {};
     const unsigned int count = mysql_num_fields(result_);
     const MYSQL_FIELD* fields = mysql_fetch_fields(result_);
-    for (unsigned int i = 0; i < count; ++i)
-        if (std::strcmp(fields[i].name, column) == 0) return text_at(i);
+    // Row readers ask for the columns in table order, so the search starts
+    // after the column found last and mostly hits at once.
+    for (unsigned int k = 0; k < count; ++k) {
+        const unsigned int i = (next_column_ + k) % count;
+        if (std::strcmp(fields[i].name, column) == 0) {
+            next_column_ = i + 1;
+            return text_at(i);
+        }
+    }
     return {};
 }
 

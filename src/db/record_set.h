@@ -35,6 +35,11 @@ private:
     MYSQL_RES* result_ = nullptr;
     MYSQL_ROW row_ = nullptr;
     unsigned long* lengths_ = nullptr;
+    // The row that the next fetch gives without a seek: the client library
+    // seeks by walking its rows from the first, so reading a result row after
+    // row would cost time in the square of its size.
+    std::uint64_t next_ = 0;
+    mutable unsigned int next_column_ = 0;  // where the next search by name starts
 };
 
 }  // namespace db

@@ -1,15 +1,26 @@
 #include "recharges/recharges_area.h"
 
 #include "recharges/pay_menu_form.h"
+#include "recharges/pay_records.h"
 #include "recharges/recharge_page_form.h"
 
 namespace recharges {
+
+namespace {
+
+void bind() { bind_records_view(pay_records_view()); }
+
+void window_created() { start_records_view(pay_records_view()); }
+
+}  // namespace
 
 ui::area recharges_area()
 {
     return {
         .forms = {recharge_page_form()},
         .menus = {pay_menu_form()},
+        .bind = bind,
+        .created = window_created,
     };
 }
 

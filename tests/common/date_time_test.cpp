@@ -243,3 +243,14 @@ TEST(Now, IsTheLocalDate)
     const std::string after = local_date();  // the day may turn between the readings
     EXPECT_TRUE(text == before || text == after) << text;
 }
+
+// The records views' links and month bounds read the day from the clock in use.
+TEST(Now, FollowsAReplacedClockUntilRestored)
+{
+    common::set_clock([] { return make_date_time(2024, 1, 15, 9, 30, 0); });
+    EXPECT_EQ(format_date_time(common::now(), "yyyy-MM-dd ", "HH:mm:ss"), "2024-01-15 09:30:00");
+    EXPECT_EQ(common::this_month_first_day(), "2024/01/01");
+    EXPECT_EQ(common::last_month_last_day(), "2023/12/31");
+    common::set_clock({});
+    EXPECT_NE(format_date_time(common::now(), "yyyy-MM-dd"), "2024-01-15");
+}

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "common/date_time.h"
 #include "db/connection.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
@@ -167,6 +168,7 @@ void db_test::SetUp()
     ASSERT_TRUE(have_test_db()) << missing_env;
     ASSERT_FALSE(fresh_config_dir().empty());
     db::set_millisecond_clock({});
+    common::set_clock({});
     db::reset_shared_connection();
     ASSERT_TRUE(empty_tables());
 }
@@ -175,6 +177,7 @@ void db_test::TearDown()
 {
     db::reset_shared_connection();
     db::set_millisecond_clock({});
+    common::set_clock({});
 }
 
 }  // namespace test_env

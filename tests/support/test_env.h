@@ -36,7 +36,8 @@ std::vector<std::vector<std::string>> sql_rows(const std::string& statement,
 std::string sql_value(const std::string& statement, const std::vector<std::string>& values = {});
 
 // Fixture of database tests: a fresh configuration folder, the shared
-// connection forgotten, the steady clock, and empty tables.
+// connection forgotten, the steady clock and the system's date-time, and
+// empty tables.
 class db_test : public ::testing::Test {
 protected:
     void SetUp() override;
