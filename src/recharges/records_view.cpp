@@ -6,6 +6,7 @@
 #include "common/whole_value.h"
 #include "db/connection.h"
 #include "db/shared_connection.h"
+#include "members/member_list.h"
 #include "operators/operator_identity.h"
 #include "ui/controls.h"
 
@@ -20,11 +21,14 @@ const char* const current_member = "当前用户";
 // leave the one query to the link.
 bool writing_dates = false;
 
-// The card number of the member current now, or false when none is.
+// The card number of the member selected now, or false when none is. The
+// panel is brought up to date first instead of lagging a tick behind the
+// member list.
 bool current_member_card(std::string& card)
 {
-    if (!ui::panel("外形框_当前用户").visible()) return false;
-    card = ui::edit("编辑框_全局_卡号").text();
+    members::mirror_current_member();
+    if (!members::has_current_member()) return false;
+    card = members::current_member_card();
     return true;
 }
 

@@ -66,14 +66,11 @@ void records_view_test::select_member(const std::string& card)
         if (members.cell(r, 0) == card) row = r;
     if (row < 0) row = members.append_row({card, "张三", "13800001111", "", "", "", "", "", ""});
     members.set_current_row(row);
-    ui::panel("外形框_当前用户").set_visible(true);
-    ui::edit("编辑框_全局_卡号").set_text(card);
 }
 
 void records_view_test::no_member()
 {
     ui::list("超级列表框_会员管理_会员列表").set_current_row(-1);
-    ui::panel("外形框_当前用户").set_visible(false);
 }
 
 void records_view_test::click(const char* name)

@@ -38,7 +38,8 @@ protected:
     static void add_record(const view_names& view, const std::string& card, const std::string& time,
                            const std::string& del = "0");
 
-    // Makes the member with this card the selected row of the member list and current.
+    // Selects the member with this card in the member list (a row is added
+    // when none holds it); the current-member panel follows at its next tick.
     static void select_member(const std::string& card);
     // Leaves no member selected and none current.
     static void no_member();

@@ -205,7 +205,7 @@ TEST_P(RecordsView, CurrentMemberQueriesTakeTheCurrentMember)
     EXPECT_EQ(column_of(view().names.list, 1), (std::vector<std::string>{"10002"}));
 
     // An empty card number lists every member.
-    ui::edit("编辑框_全局_卡号").set_text("");
+    select_member("");
     click(view().names.current_button);
     EXPECT_EQ(column_of(view().names.list, 1).size(), 3u);
 
@@ -215,6 +215,25 @@ TEST_P(RecordsView, CurrentMemberQueriesTakeTheCurrentMember)
     EXPECT_EQ(ui::list(view().names.list).row_count(), 0);
     EXPECT_EQ(caption(), "");
     EXPECT_EQ(u8(ui::edit(view().names.query_type).text()), u8("当前用户"));
+}
+
+TEST_P(RecordsView, ACurrentMemberQueryTakesTheMemberSelectedAtThatMoment)
+{
+    add_record(view(), "10001", "2024-03-01 08:00:00");
+    add_record(view(), "10002", "2024-03-02 08:00:00");
+    ui::tabs("选择夹1").set_current(view().names.page);
+    // No tick between the choice and the query.
+    ui::stop_timer("时钟1");
+    select_member("10001");
+    click(view().names.current_button);
+    EXPECT_EQ(column_of(view().names.list, 1), (std::vector<std::string>{"10001"}));
+    select_member("10002");
+    click(view().names.current_button);
+    EXPECT_EQ(column_of(view().names.list, 1), (std::vector<std::string>{"10002"}));
+    no_member();
+    click(view().names.top_button);
+    EXPECT_EQ(ui::list(view().names.list).row_count(), 0);
+    EXPECT_EQ(caption(), "");
 }
 
 TEST_P(RecordsView, TopButtonListsTheCurrentMemberOrEmptiesListAndCaption)
