@@ -3,6 +3,7 @@
 #include "members/member_list.h"
 #include "members/member_menu_form.h"
 #include "members/member_page_form.h"
+#include "members/member_search.h"
 #include "members/new_member_panel_form.h"
 #include "ui/controls.h"
 
@@ -14,6 +15,7 @@ void bind_member_controls()
 {
     ui::button("按钮_会员管理").on_clicked(show_member_page);
     ui::button("按钮_会员管理_搜索").on_clicked(reload_member_list);
+    ui::edit("编辑框_会员管理_搜索").on_text_changed(filter_member_list);
 }
 
 void window_created()
