@@ -1,24 +1,5 @@
 #!/usr/bin/env bash
-# Draws the main window on its login page into docs/login.png, on the offscreen
-# platform, against the test database named by NZT_TEST_DB_HOST and
-# NZT_TEST_DB_PASSWORD, or a throwaway one started here.
+# Draws the main window on its login page into docs/login.png (see window-screenshot.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${NZT_BUILD_DIR:-$root/build}
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-
-if [ -z "${NZT_TEST_DB_HOST:-}" ] || [ -z "${NZT_TEST_DB_PASSWORD:-}" ]; then
-  datadir=$(mktemp -d /tmp/nzt-shotdb.XXXXXX)
-  password="t$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
-  cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
-  trap cleanup EXIT
-  "$root/scripts/db-start.sh" "$datadir" "$password" >/dev/null
-  export NZT_TEST_DB_HOST=127.0.0.1 NZT_TEST_DB_PASSWORD="$password"
-fi
-
-mkdir -p "$root/docs"
-NZT_SCREENSHOT="$root/docs/login.png" QT_QPA_PLATFORM=offscreen \
-  "$build/tests/nzt_gui_tests" --gtest_also_run_disabled_tests \
-  --gtest_filter='LoginScreenshot.DISABLED_SavesTheLoginPage'
-echo "wrote docs/login.png"
+exec "$root/scripts/window-screenshot.sh" 'LoginScreenshot.DISABLED_SavesTheLoginPage' "$root/docs/login.png"

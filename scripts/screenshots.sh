@@ -10,3 +10,5 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target nzt_form_screenshots
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$build/tests/app/nzt_form_screenshots" "$out"
+# The member page as the operator finds it: sample members with their sums, from a database.
+"$root/scripts/window-screenshot.sh" 'MemberPageScreenshot.DISABLED_SavesTheMemberPage' "$out/page0_members_with_sums.png"
