@@ -1,6 +1,10 @@
 #include "operators/login_names.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/whole_value.h"
 #include "db/connection.h"
@@ -30,19 +34,20 @@ void fill_login_names()
         return;
 
     const std::string remembered = settings::read_value("配置", "最近登录的用户名");
+    // Gathered here and handed over as one step: an item per hand-over made
+    // the window wait on the task for every operator.
+    std::vector<std::pair<std::string, std::int64_t>> items;
     int selection = 0;
     {
         db::private_connection connection;
         std::optional<db::record_set> set =
             db::query(connection.get(), "SELECT * FROM `nuanzutang`.`bosslist`");
         const std::uint64_t n = set ? set->row_count() : 0;
+        items.reserve(n);
         boss_record row;
         for (std::uint64_t i = 1; i <= n; ++i) {
             read_boss_row(row, *set, i);
-            if (!ui::on_window_thread([&] {
-                    ui::combo("组合框_登录用户名").add_item(row.boss_tel, common::whole_value(row.boss_id));
-                }))
-                return;
+            items.emplace_back(row.boss_tel, common::whole_value(row.boss_id));
             if (row.boss_tel == remembered)
                 selection = static_cast<int>(i - 1);
         }
@@ -50,6 +55,7 @@ void fill_login_names()
 
     ui::on_window_thread([&] {
         ui::item_box box = ui::combo("组合框_登录用户名");
+        box.add_items(items);
         if (box.count() < 1)
             return;
         box.set_current(selection);

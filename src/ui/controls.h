@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/date_time.h"
@@ -67,6 +68,8 @@ public:
     using control::control;
     void clear();
     void add_item(const std::string& gbk, std::int64_t value = 0);
+    // Appends many items as one change, each as add_item would.
+    void add_items(const std::vector<std::pair<std::string, std::int64_t>>& items);
     int count() const;
     std::string item_text(int index) const;
     std::int64_t item_value(int index) const;

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -43,6 +44,34 @@ void item_box::add_item(const std::string& gbk, std::int64_t value)
     } else if (auto* l = list_of(w_)) {
         auto* item = new QListWidgetItem(to_qt(gbk), l);
         item->setData(Qt::UserRole, QVariant::fromValue<qint64>(value));
+    }
+}
+
+void item_box::add_items(const std::vector<std::pair<std::string, std::int64_t>>& items)
+{
+    check_window_thread();
+    if (items.empty()) return;
+    auto* c = combo_of(w_);
+    auto* model = c ? qobject_cast<QStandardItemModel*>(c->model()) : nullptr;
+    if (!model) {
+        for (const auto& [gbk, value] : items) add_item(gbk, value);
+        return;
+    }
+    QList<QStandardItem*> rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    for (const auto& [gbk, value] : items) {
+        auto* row = new QStandardItem(to_qt(gbk));
+        row->setData(QVariant::fromValue<qint64>(value), Qt::UserRole);
+        rows.append(row);
+    }
+    // One insertion for the whole run; an empty box keeps choosing none, as add_item.
+    const bool was_empty = c->count() == 0;
+    const QSignalBlocker quiet(was_empty ? c : nullptr);
+    const QString typed = c->currentText();
+    model->invisibleRootItem()->appendRows(rows);
+    if (was_empty) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable()) c->setEditText(typed);
     }
 }
 

@@ -78,4 +78,15 @@ TEST_F(RecordSet, RowsAreReadByColumnNameAfterASeek)
     EXPECT_EQ(set->text("user_name"), "");
 }
 
+TEST_F(RecordSet, SeeksInAnyOrderReadTheirRow)
+{
+    ASSERT_TRUE(test_env::sql("INSERT INTO userlist (user_id) VALUES (10), (11), (12), (13), (14)"));
+    auto set = db::query(db::ensure_shared_connection(), "SELECT user_id FROM userlist ORDER BY user_id");
+    ASSERT_TRUE(set);
+    for (std::uint64_t row : {0, 1, 2, 2, 4, 3, 0, 1, 5, 1, 4}) {
+        set->seek(row);
+        EXPECT_EQ(set->text("user_id"), row < 5 ? std::to_string(10 + row) : "") << row;
+    }
+}
+
 }  // namespace

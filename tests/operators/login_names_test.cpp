@@ -105,8 +105,8 @@ TEST_F(LoginNames, TheFillReplacesWhatTheOperatorTypedMeanwhile)
     EXPECT_EQ(ui::combo("组合框_登录用户名").text(), "Chief");
 }
 
-// A few hundred operators arrive one item at a time from the background while
-// the window goes on handling the operator's events. Every combo-box operation
+// A few hundred operators arrive from the background while the window goes on
+// handling the operator's events. Every combo-box operation
 // runs on the window thread: the ui layer aborts otherwise.
 TEST_F(LoginNames, AFewHundredOperatorsFillWhileTheWindowKeepsWorking)
 {

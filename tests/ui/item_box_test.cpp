@@ -57,16 +57,36 @@ TEST_F(UiItemBox, ItemValuesAndChoosingPutsTheTextIntoAnEditableBox)
 
 TEST_F(UiItemBox, FillingAnEmptyBoxKeepsWhatTheOperatorTyped)
 {
-    ui::item_box names = ui::combo("组合框_登录用户名");
-    int changes = 0;
-    names.on_text_changed([&] { ++changes; });
-    names.set_text("138");
-    EXPECT_EQ(changes, 1);
-    names.add_item("13800000001", 1);
-    names.add_item("13800000002", 2);
-    EXPECT_EQ(names.text(), "138");
-    EXPECT_EQ(names.current(), -1);
-    EXPECT_EQ(changes, 1);
+    for (bool one_run : {false, true}) {
+        SCOPED_TRACE(one_run ? "in one run" : "one by one");
+        ui::item_box names = ui::combo("组合框_登录用户名");
+        names.clear();
+        int changes = 0;
+        names.on_text_changed([&] { ++changes; });
+        names.set_text("138");
+        EXPECT_EQ(changes, 1);
+        if (one_run) {
+            names.add_items({{"13800000001", 1}, {"13800000002", 9'000'000'000LL}});
+        } else {
+            names.add_item("13800000001", 1);
+            names.add_item("13800000002", 9'000'000'000LL);
+        }
+        EXPECT_EQ(names.text(), "138");
+        EXPECT_EQ(names.current(), -1);
+        EXPECT_EQ(changes, 1);
+        ASSERT_EQ(names.count(), 2);
+        EXPECT_EQ(names.item_text(1), "13800000002");
+        EXPECT_EQ(names.item_value(1), 9'000'000'000LL);
+
+        // A run added to a box with items goes after them and leaves the choice alone.
+        names.set_current(0);
+        names.add_items({{"13800000003", 3}, {"13800000004", 4}});
+        ASSERT_EQ(names.count(), 4);
+        EXPECT_EQ(names.item_text(3), "13800000004");
+        EXPECT_EQ(names.item_value(2), 3);
+        EXPECT_EQ(names.current(), 0);
+        EXPECT_EQ(names.text(), "13800000001");
+    }
 }
 
 TEST_F(UiItemBox, ListBoxItems)
@@ -75,7 +95,7 @@ TEST_F(UiItemBox, ListBoxItems)
     EXPECT_EQ(picks.count(), 0);
     EXPECT_EQ(picks.current(), -1);
     picks.add_item("{3}足疗[88]", 3);
-    picks.add_item("{4}修脚[30]", 4);
+    picks.add_items({{"{4}修脚[30]", 4}});
     EXPECT_EQ(picks.count(), 2);
     EXPECT_EQ(picks.current(), -1);
     EXPECT_EQ(picks.item_text(1), "{4}修脚[30]");
