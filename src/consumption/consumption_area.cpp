@@ -5,6 +5,8 @@
 #include "consumption/cost_page_form.h"
 #include "consumption/cost_records.h"
 #include "consumption/item_panel_form.h"
+#include "consumption/member_row_change.h"
+#include "members/member_list.h"
 #include "ui/controls.h"
 
 namespace consumption {
@@ -15,6 +17,7 @@ void bind()
 {
     recharges::bind_records_view(cost_records_view());
     ui::list(cost_records_view().list).on_current_row_changed(show_cost_row_tip);
+    members::member_list().on_current_row_changed(member_row_changed);
 }
 
 void window_created() { recharges::start_records_view(cost_records_view()); }

@@ -4,6 +4,7 @@
 #include "members/member_menu_form.h"
 #include "members/member_page_form.h"
 #include "members/member_search.h"
+#include "members/new_member_panel.h"
 #include "members/new_member_panel_form.h"
 #include "ui/controls.h"
 
@@ -16,6 +17,7 @@ void bind_member_controls()
     ui::button("按钮_会员管理").on_clicked(show_member_page);
     ui::button("按钮_会员管理_搜索").on_clicked(reload_member_list);
     ui::edit("编辑框_会员管理_搜索").on_text_changed(filter_member_list);
+    bind_new_member_panel();
 }
 
 void window_created()

@@ -2,13 +2,18 @@
 
 #include "recharges/pay_menu_form.h"
 #include "recharges/pay_records.h"
+#include "recharges/recharge_panel.h"
 #include "recharges/recharge_page_form.h"
 
 namespace recharges {
 
 namespace {
 
-void bind() { bind_records_view(pay_records_view()); }
+void bind()
+{
+    bind_records_view(pay_records_view());
+    bind_recharge_panel();
+}
 
 void window_created() { start_records_view(pay_records_view()); }
 

@@ -1,0 +1,175 @@
+#include "recharges/recharge_panel.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "common/whole_value.h"
+#include "db/shared_connection.h"
+#include "members/member_list.h"
+#include "members/member_sums.h"
+#include "members/new_member_panel.h"
+#include "operators/operator_identity.h"
+#include "settings/settings.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
+
+namespace recharges {
+
+namespace {
+
+const char* const amount_box = "编辑框_新增会员_充值金额";
+const char* const gift_box = "编辑框_新增会员_充值赠送";
+const char* const hint_label = "标签_充值信息提示";
+const char* const method_box = "组合框_充值管理_充值方式";
+const char* const recharge_failed_text = "充值错误\r\n\r\n请你检查网络或者数据库连接，如有疑问联系开发者";
+
+std::string default_method() { return settings::read_value("充值", "默认充值方式"); }
+
+void clear_amount_gift_and_hint()
+{
+    ui::edit(amount_box).set_text("");
+    ui::edit(gift_box).set_text("");
+    ui::label(hint_label).set_text("");
+}
+
+void tell_error(const std::string& text, const std::string& title)
+{
+    ui::message_box(text, title, ui::box_kind::ok_error);
+}
+
+}  // namespace
+
+void open_recharge_panel()
+{
+    ui::panel("外形框_快速消费").set_visible(false);
+    using column = members::member_list_row;
+    ui::list_view list = members::member_list();
+    const int row = list.current_row();
+    if (row < 0) return;
+    const std::string card = list.cell(row, column::card);
+    if (card.empty()) return;
+
+    ui::control opener = ui::button("按钮_充值");
+    ui::control panel = ui::panel("外形框_新增会员");
+    panel.move(opener.left(), opener.top() + opener.height() + 5);
+    panel.set_visible(true);
+    ui::edit(amount_box).set_text("");
+    ui::edit(gift_box).set_text("");
+    // Writing "" into a box that is empty already raises no change, yet the hint shows the sum 0.
+    update_recharge_hint();
+    ui::combo(method_box).set_text(default_method());
+    ui::date("日期框_充值管理_自定义时间").set_value(common::now());
+    ui::edit("编辑框_新增会员_卡号").set_text(card);
+    ui::edit("编辑框_新增会员_姓名").set_text(list.cell(row, column::name));
+    ui::edit("编辑框_新增会员_手机号").set_text(list.cell(row, column::tel));
+    members::set_member_boxes_enabled(false);
+    ui::edit(amount_box).focus();
+}
+
+void update_recharge_hint()
+{
+    const std::int64_t sum = common::add_whole(common::whole_value(ui::edit(amount_box).text()),
+                                               common::whole_value(ui::edit(gift_box).text()));
+    std::string hint = "充值后可用余额:";
+    hint += std::to_string(sum);
+    hint += "元";
+    ui::label(hint_label).set_text(hint);
+}
+
+void remember_recharge_method()
+{
+    settings::write_value("充值", "默认充值方式", ui::combo(method_box).text());
+}
+
+void confirm_new_member_panel()
+{
+    const bool new_member_mode = ui::edit("编辑框_新增会员_姓名").enabled();
+    const bool with_amount = common::whole_value(ui::edit(amount_box).text()) != 0;
+    if (new_member_mode && !with_amount)
+        members::create_member();
+    else if (new_member_mode)
+        create_member_with_recharge();
+    else if (with_amount)
+        recharge_existing_member();
+}
+
+pay_record panel_pay_record()
+{
+    pay_record record;
+    record.pay_time = pay_time_text(ui::date("日期框_充值管理_自定义时间").value());
+    record.pay_money = ui::edit(amount_box).text();
+    record.pay_give = ui::edit(gift_box).text();
+    record.pay_total = pay_total_text(record.pay_money, record.pay_give);
+    record.pay_method = ui::combo(method_box).text();
+    record.user_id = ui::edit("编辑框_新增会员_卡号").text();
+    record.user_name = ui::edit("编辑框_新增会员_姓名").text();
+    record.boss_id = operators::op_boss_id();
+    record.boss_name = operators::op_boss_name();
+    return record;
+}
+
+void recharge_existing_member()
+{
+    pay_record record = panel_pay_record();
+    db::ensure_shared_connection();
+    if (!insert_pay_record(record)) {
+        ui::show_tip_at_mouse(recharge_failed_text);
+        ui::edit(amount_box).focus();
+        return;
+    }
+    ui::show_tip_at_mouse("充值成功");
+    clear_amount_gift_and_hint();
+    ui::panel("外形框_新增会员").set_visible(false);
+    members::refresh_selected_member_sums();
+    members::copy_sums_to_backup_list(members::copy_rows::selected);
+}
+
+void create_member_with_recharge()
+{
+    const members::user_record member = members::new_member_record();
+    db::ensure_shared_connection();
+    if (!members::check_new_member(member, tell_error)) return;
+    if (!members::insert_user_record(member)) {
+        tell_error(members::member_insert_failed_text, "错误提示");
+        return;
+    }
+    ui::check("选择框_关闭时刷新用户列表").set_checked(true);
+    ui::show_tip_at_mouse("用户新建成功，开始直接收费...");
+
+    pay_record record = panel_pay_record();
+    if (!insert_pay_record(record)) {
+        tell_error(recharge_failed_text, "错误提示");
+        // The member exists now: the panel becomes its recharge panel, amount and
+        // gift kept, so that "确定" tries the recharge again instead of creating
+        // a second member under the next card number.
+        members::set_member_boxes_enabled(false);
+        ui::edit(amount_box).focus();
+        return;
+    }
+    // Holds the window thread without an event loop: a second press of "确定"
+    // waits until this one has finished.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ui::show_tip_at_mouse("充值成功");
+    clear_amount_gift_and_hint();
+
+    if (ui::message_box("操作成功，是否继续新增会员", "温馨提示", ui::box_kind::ok_cancel)) {
+        members::fill_next_card_number();
+        ui::edit("编辑框_新增会员_姓名").focus();
+        return;
+    }
+    ui::panel("外形框_新增会员").set_visible(false);
+    ui::edit("编辑框_新增会员_姓名").set_text("");
+    ui::edit("编辑框_新增会员_手机号").set_text("");
+}
+
+void bind_recharge_panel()
+{
+    ui::button("按钮_充值").on_clicked(open_recharge_panel);
+    ui::edit(amount_box).on_text_changed(update_recharge_hint);
+    ui::edit(gift_box).on_text_changed(update_recharge_hint);
+    ui::combo(method_box).on_item_chosen(remember_recharge_method);
+    ui::button("按钮_会员管理_新增会员_确定").on_left_button_down(confirm_new_member_panel);
+}
+
+}  // namespace recharges
