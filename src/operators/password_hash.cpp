@@ -12,7 +12,10 @@ bool sodium_ready()
     return ready;
 }
 
-constexpr char argon2id_prefix[] = "$argon2id$";
+// Every Argon2 variant ($argon2i$, $argon2id$, $argon2d$, ...) starts so. A stored
+// hash string of any of them is verified, never compared as text: typing the
+// stored string itself must not log in.
+constexpr char argon2_prefix[] = "$argon2";
 
 }  // namespace
 
@@ -28,8 +31,9 @@ std::string hash_password(const std::string& plain)
 
 bool password_matches(const std::string& stored, const std::string& typed)
 {
-    if (stored.starts_with(argon2id_prefix)) {
-        // A hash string holds no zero byte; one that does is no hash of ours.
+    if (stored.starts_with(argon2_prefix)) {
+        // A hash string holds no zero byte; one that does, or one of a variant
+        // libsodium cannot verify, matches nothing.
         if (!sodium_ready() || stored.size() >= crypto_pwhash_STRBYTES || stored.find('\0') != std::string::npos)
             return false;
         return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;

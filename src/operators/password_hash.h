@@ -10,8 +10,8 @@ namespace operators {
 // every call; "" when hashing fails (libsodium unusable, out of memory).
 std::string hash_password(const std::string& plain);
 
-// Whether the typed password matches the stored one: a stored hash string is
-// verified, any other stored text must equal the typed one byte for byte
+// Whether the typed password matches the stored one: a stored Argon2 hash
+// string (any variant) is verified, any other stored text must equal the typed one byte for byte
 // (letter case counts, nothing is trimmed, "" matches only "").
 bool password_matches(const std::string& stored, const std::string& typed);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sodium.h>
+
 #include "operators/password_hash.h"
 
 using operators::hash_password;
@@ -41,8 +43,7 @@ TEST(PasswordHash, ClearStoredTextComparesByteForByte)
         {"123456", "123456", true}, {"abc", "ABC", false},  {"abc", "abc ", false}, {"abc ", "abc", false},
         {"", "", true},             {"", " ", false},       {" ", "", false},       {"暖足堂", "暖足堂", true},
         {"暖足堂", "暖足", false},  {"abc", "", false},     {"", "abc", false},
-        // only Argon2id strings are taken for hashes
-        {"$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA", "$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA", true},
+        {"$argon", "$argon", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(password_matches(c.stored, c.typed), c.matches) << c.stored << " | " << c.typed;
@@ -52,4 +53,23 @@ TEST(PasswordHash, ClearStoredTextComparesByteForByte)
     EXPECT_FALSE(password_matches(hashed, hashed));
     // a broken hash string matches nothing, not even itself
     EXPECT_FALSE(password_matches("$argon2id$broken", "$argon2id$broken"));
+}
+
+TEST(PasswordHash, EveryArgon2VariantIsVerifiedNeverComparedAsText)
+{
+    // A row written elsewhere may hold an Argon2i hash: it verifies its password.
+    ASSERT_GE(sodium_init(), 0);
+    char argon2i[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str_alg(argon2i, "Secret1", 7, crypto_pwhash_argon2i_OPSLIMIT_INTERACTIVE,
+                                    crypto_pwhash_argon2i_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2I13),
+              0);
+    EXPECT_TRUE(password_matches(argon2i, "Secret1"));
+    EXPECT_FALSE(password_matches(argon2i, "secret1"));
+
+    // Typing the stored hash text logs in with no variant.
+    for (const std::string& stored : {std::string(argon2i), hash_password("x"),
+                                     std::string("$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA"),
+                                     std::string("$argon2d$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA"),
+                                     std::string("$argon2id$broken")})
+        EXPECT_FALSE(password_matches(stored, stored)) << stored;
 }
