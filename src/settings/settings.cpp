@@ -1,15 +1,15 @@
 #include "settings/settings.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace settings {
@@ -22,14 +22,31 @@ struct line {
     std::string ending;
 };
 
+// Only a regular file is read: a FIFO or a device in its place would block
+// or never end, and the window would never appear.
 std::optional<std::string> read_file(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> content;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        content.emplace();
+        char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) {
+                content->append(buffer, static_cast<std::size_t>(n));
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                content.reset();
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return content;
 }
 
 std::vector<line> split_lines(const std::string& content)
@@ -157,8 +174,8 @@ void write_value(const std::string& section, const std::string& key, const std::
     std::filesystem::create_directories(config_home(), error);
     const std::string path = ini_path();
     const auto content = read_file(path);
-    // An existing file that cannot be read must not be replaced by one that
-    // holds only this key.
+    // An existing file that cannot be read, or is no regular file, must not be
+    // replaced by one that holds only this key.
     if (!content && ::access(path.c_str(), F_OK) == 0) return;
 
     auto lines = split_lines(content.value_or(""));

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,4 +187,34 @@ TEST_F(SettingsFile, FailedWriteIsSilentAndLeavesNoFile)
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(SettingsFile, OnlyARegularFileIsReadOrReplaced)
+{
+    // A FIFO in the file's place: reading must neither block nor replace it.
+    std::filesystem::create_directories(config_);
+    const std::string path = settings::ini_path();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    auto touched = std::async(std::launch::async, [] {
+        const std::string value = settings::read_value("配置", "最近登录的用户名");
+        settings::write_value("配置", "最近登录的用户名", "Chief");
+        return value;
+    });
+    if (touched.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Unblock every read so the test fails instead of hanging.
+        while (touched.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "reading a FIFO in place of nzt.ini blocked";
+    }
+    EXPECT_EQ(touched.get(), "");
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO was replaced";
+
+    // A folder in its place is neither read nor replaced either.
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    EXPECT_EQ(settings::read_value("配置", "最近登录的用户名"), "");
+    settings::write_value("配置", "最近登录的用户名", "Chief");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
