@@ -12,3 +12,6 @@ mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$build/tests/app/nzt_form_screenshots" "$out"
 # The member page as the operator finds it: sample members with their sums, from a database.
 "$root/scripts/window-screenshot.sh" 'MemberPageScreenshot.DISABLED_SavesTheMemberPage' "$out/page0_members_with_sums.png"
+# The new-member panel and the recharge panel, filled in.
+"$root/scripts/window-screenshot.sh" 'MemberPanelScreenshot.DISABLED_SavesTheNewMemberPanel' "$out/page0_new_member_filled.png"
+"$root/scripts/window-screenshot.sh" 'MemberPanelScreenshot.DISABLED_SavesTheRechargePanel' "$out/page0_recharge_filled.png"

@@ -77,7 +77,7 @@ void fill_samples()
     ui::edit("编辑框_新增会员_手机号").set_text("13700003333");
     ui::edit("编辑框_新增会员_充值金额").set_text("200");
     ui::edit("编辑框_新增会员_充值赠送").set_text("50");
-    ui::label("标签_充值信息提示").set_text("可用余额250元");
+    ui::label("标签_充值信息提示").set_text("充值后可用余额:250元");
     ui::combo("组合框_充值管理_充值方式").set_current(0);
 
     ui::edit("编辑框_快速消费_姓名").set_text("张三");
