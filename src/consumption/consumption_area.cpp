@@ -1,11 +1,14 @@
 #include "consumption/consumption_area.h"
 
+#include <string>
+
 #include "consumption/checkout_panel_form.h"
 #include "consumption/cost_menu_form.h"
 #include "consumption/cost_page_form.h"
 #include "consumption/cost_records.h"
 #include "consumption/item_panel_form.h"
 #include "consumption/member_row_change.h"
+#include "members/member_deletion.h"
 #include "members/member_list.h"
 #include "ui/controls.h"
 
@@ -13,8 +16,16 @@ namespace consumption {
 
 namespace {
 
+// An open checkout of a deleted member would charge a card that no longer has a member.
+void hide_checkout_panel_of(const std::string& card)
+{
+    ui::control panel = ui::panel("外形框_快速消费");
+    if (panel.visible() && ui::edit("编辑框_快速消费_卡号").text() == card) panel.set_visible(false);
+}
+
 void bind()
 {
+    members::set_member_deleted_hook(hide_checkout_panel_of);
     recharges::bind_records_view(cost_records_view());
     ui::list(cost_records_view().list).on_current_row_changed(show_cost_row_tip);
     members::member_list().on_current_row_changed(member_row_changed);

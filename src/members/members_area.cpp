@@ -1,5 +1,6 @@
 #include "members/members_area.h"
 
+#include "members/member_deletion.h"
 #include "members/member_list.h"
 #include "members/member_menu_form.h"
 #include "members/member_page_form.h"
@@ -18,6 +19,7 @@ void bind_member_controls()
     ui::button("按钮_会员管理_搜索").on_clicked(reload_member_list);
     ui::edit("编辑框_会员管理_搜索").on_text_changed(filter_member_list);
     bind_new_member_panel();
+    bind_member_deletion();
 }
 
 void window_created()

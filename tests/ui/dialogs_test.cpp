@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/sample_window.h"
+#include "support/modal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,19 +19,7 @@ namespace {
 
 using UiDialogs = ui_test::SampleWindow;
 
-// Acts on the modal dialog once it is up: the dialog's exec() keeps the event loop running.
-void when_modal(std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        }
-    });
-    poll->start(5);
-}
+using test_env::when_modal;
 
 const char* const danger_text =
     "本操作非常危险，请您务必小心操作，如有疑问请首先致电开发者10012345678，切记，你的数据务必重要\r\n"

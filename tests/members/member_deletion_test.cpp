@@ -1,0 +1,288 @@
+// Deleting members from the member list, on the real window and database.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+
+#include <functional>
+
+#include <string>
+#include <vector>
+
+#include "db/server_threads.h"
+#include "members/member_list.h"
+#include "members/member_page_fixture.h"
+#include "operators/deletion_support.h"
+#include "operators/operator_identity.h"
+#include "operators/password_hash.h"
+#include "support/wait.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
+
+namespace {
+
+using app_test::balloon;
+using app_test::u8;
+using deletion_test::answer;
+using deletion_test::way;
+using members::backup_list;
+using members::member_list;
+using members_test::member_page_test;
+
+constexpr const char* list_name = "超级列表框_会员管理_会员列表";
+
+class MemberDeletion : public member_page_test {
+protected:
+    // Four members, each with something a deletion must not look at.
+    static void add_members()
+    {
+        add_member("1", "张三", "13800001111");
+        add_pay("1", "100", "120");
+        add_member("2", "李四", "13900002222");
+        add_cost("2", "30");
+        add_member("3", "王五", "13700003333");
+        add_pay("3", "50", "50");
+        add_cost("3", "20");
+        add_member("4", "赵六", "13600004444");
+    }
+
+    // Opens the window and logs in with the login name tel.
+    void open_and_log_in_as(const std::string& tel)
+    {
+        add_operator(tel, "老板", operators::hash_password("pw"));
+        open_window();
+        ASSERT_TRUE(wait_for_login_names(1, 0));
+        log_in(tel, "pw");
+        ASSERT_TRUE(operators::logged_in());
+        ASSERT_EQ(operators::op_boss_tel(), tel);
+    }
+
+    static void delete_by(way w, int row)
+    {
+        deletion_test::hide_balloon();
+        deletion_test::delete_row_by(w, list_name, "会员操作", "删除会员", row);
+    }
+
+    static int row_of(const std::string& card) { return member_list().find_row(0, 0, card); }
+
+    static std::vector<std::string> cards_of(const ui::list_view& list)
+    {
+        std::vector<std::string> cards;
+        for (int r = 0; r < list.row_count(); ++r) cards.push_back(list.cell(r, 0));
+        return cards;
+    }
+
+    static std::vector<std::string> members_in_db()
+    {
+        std::vector<std::string> cards;
+        for (const auto& row : test_env::sql_rows("SELECT `user_id` FROM `userlist` ORDER BY `user_id`"))
+            cards.push_back(row.at(0));
+        return cards;
+    }
+
+    static std::string records_of(const std::string& card)
+    {
+        return test_env::sql_value("SELECT COUNT(*) FROM `paylist` WHERE `user_id` = ?", {card}) + "+" +
+               test_env::sql_value("SELECT COUNT(*) FROM `costlist` WHERE `user_id` = ?", {card});
+    }
+
+    // The balloon shows nothing new and no box was asked.
+    static void expect_silence(const char* what)
+    {
+        EXPECT_FALSE(balloon().shown) << what << ": " << u8(balloon().text);
+        EXPECT_TRUE(ui::testing::asked_dialogs().empty()) << what;
+        ui::testing::clear();
+    }
+};
+
+TEST_F(MemberDeletion, EachWayDeletesTheMemberForGoodAndReloadsTheWholeList)
+{
+    add_members();
+    open_and_log_in();
+    show_members();
+    const way ways[] = {way::delete_key, way::shift_delete, way::ctrl_delete, way::menu};
+    const char* cards[] = {"1", "2", "3", "4"};
+    const char* names[] = {"张三", "李四", "王五", "赵六"};
+    std::vector<std::string> left = {"1", "2", "3", "4"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(deletion_test::name_of(ways[i]));
+        const std::string records_before = records_of(cards[i]);
+        deletion_test::answer_danger_box(answer::ok);
+        delete_by(ways[i], row_of(cards[i]));
+
+        EXPECT_TRUE(balloon().shown);
+        EXPECT_EQ(u8(balloon().text),
+                  u8(std::string("删除用户成功，用户ID为：") + cards[i] + "、用户姓名为：" + names[i]));
+        left.erase(left.begin());
+        EXPECT_EQ(members_in_db(), left);
+        EXPECT_EQ(records_of(cards[i]), records_before) << "the member's records stay";
+        EXPECT_EQ(cards_of(member_list()), left);
+        EXPECT_EQ(cards_of(backup_list()), left);
+        EXPECT_EQ(member_list().current_row(), -1);
+        EXPECT_EQ(ui::edit("编辑框_会员管理_搜索").text(), "");
+        ASSERT_TRUE(wait_for_sums());
+        if (i == 0) {
+            EXPECT_EQ(sums_of(member_list(), "3"), (std::vector<std::string>{"1", "50", "50", "1", "20", "30"}));
+        }
+        ui::testing::clear();
+    }
+}
+
+TEST_F(MemberDeletion, OnlyTheLoginNameChiefMayDeleteThoughTheMenuOpensForAll)
+{
+    for (const char* tel : {"chief", "Chief "}) {
+        SCOPED_TRACE(std::string("login name \"") + tel + "\"");
+        close_window();
+        ASSERT_TRUE(test_env::empty_tables());
+        add_members();
+        open_and_log_in_as(tel);
+        show_members();
+        ui::testing::clear();
+        for (way w : {way::delete_key, way::menu}) {
+            delete_by(w, 0);  // the menu opening is checked here
+            expect_silence(deletion_test::name_of(w));
+        }
+        EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
+        EXPECT_EQ(member_list().row_count(), 4);
+        ASSERT_TRUE(wait_for_sums());
+    }
+}
+
+TEST_F(MemberDeletion, NoCurrentRowOrAnEmptyCardNumberDoesNothing)
+{
+    add_members();
+    open_and_log_in();
+    show_members();
+    ui::testing::clear();
+    delete_by(way::delete_key, -1);
+    expect_silence("no row current");
+
+    member_list().set_cell(1, 0, "");
+    delete_by(way::delete_key, 1);
+    expect_silence("an empty card number");
+    EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(member_list().row_count(), 4);
+}
+
+TEST_F(MemberDeletion, AnyAnswerButOkDeletesNothing)
+{
+    add_members();
+    open_and_log_in();
+    show_members();
+    for (answer a : {answer::cancel, answer::escape, answer::close}) {
+        SCOPED_TRACE(deletion_test::name_of(a));
+        deletion_test::answer_danger_box(a);
+        delete_by(way::delete_key, 2);
+        EXPECT_TRUE(balloon().shown);
+        EXPECT_EQ(u8(balloon().text), u8("未进行操作"));
+        EXPECT_EQ(balloon().point, QCursor::pos() - QPoint(0, 10));
+        EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
+        EXPECT_EQ(member_list().row_count(), 4);
+        EXPECT_EQ(member_list().current_row(), 2);
+    }
+}
+
+TEST_F(MemberDeletion, TheRowReadBeforeTheBoxIsTheOneDeleted)
+{
+    add_members();
+    open_and_log_in();
+    show_members();
+    // The operator's list changes while the box is open.
+    deletion_test::answer_danger_box(answer::ok, [] {
+        member_list().set_current_row(3);
+        member_list().set_cell(1, 1, "别人");
+    });
+    delete_by(way::delete_key, 1);
+    EXPECT_EQ(u8(balloon().text), u8("删除用户成功，用户ID为：2、用户姓名为：李四"));
+    EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "3", "4"}));
+}
+
+TEST_F(MemberDeletion, AMemberDeletedFromASearchResultBringsBackTheWholeList)
+{
+    add_members();
+    open_and_log_in();
+    show_members();
+    ui::edit("编辑框_会员管理_搜索").set_text("3333");  // a digit of 王五's phone number alone
+    ASSERT_EQ(cards_of(member_list()), std::vector<std::string>{"3"});
+
+    deletion_test::answer_danger_box(answer::ok);
+    delete_by(way::menu, 0);
+    EXPECT_EQ(u8(balloon().text), u8("删除用户成功，用户ID为：3、用户姓名为：王五"));
+    EXPECT_EQ(ui::edit("编辑框_会员管理_搜索").text(), "");
+    EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "4"}));
+    EXPECT_EQ(member_list().current_row(), -1);
+    EXPECT_EQ(records_of("3"), "1+1");
+}
+
+TEST_F(MemberDeletion, OpenPanelsOfTheDeletedMemberAreHidden)
+{
+    add_members();
+    open_and_log_in();
+    show_members();
+    // The checkout panel as its opening leaves it: its hidden card box holds its member.
+    const auto open_checkout = [](const std::string& card) {
+        ui::edit("编辑框_快速消费_卡号").set_text(card);
+        ui::panel("外形框_快速消费").set_visible(true);
+    };
+    const auto open_recharge = [] { click("按钮_充值"); };
+    const auto open_new_member = [](const std::string& typed_card) {
+        click("按钮_新增会员");
+        ui::edit("编辑框_新增会员_卡号").set_text(typed_card);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* panel;
+        bool stays;
+    } cases[] = {
+        {"checkout of the member", [&] { open_checkout("2"); }, "外形框_快速消费", false},
+        {"checkout of another member", [&] { open_checkout("1"); }, "外形框_快速消费", true},
+        {"recharge of the member", [&] { open_recharge(); }, "外形框_新增会员", false},
+        {"new member typed with that card number", [&] { open_new_member("2"); }, "外形框_新增会员", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_env::empty_tables());
+        add_members();
+        click("按钮_会员管理_搜索");
+        ASSERT_TRUE(wait_for_sums());
+        ui::panel("外形框_快速消费").set_visible(false);
+        ui::panel("外形框_新增会员").set_visible(false);
+        // The member's row is current before a panel opens: a change of the
+        // current row would make an open panel follow it.
+        member_list().set_current_row(row_of("2"));
+        c.open();
+        ASSERT_TRUE(ui::panel(c.panel).visible());
+        deletion_test::answer_danger_box(answer::ok);
+        delete_by(way::delete_key, row_of("2"));
+        EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "3", "4"}));
+        EXPECT_EQ(ui::panel(c.panel).visible(), c.stays);
+    }
+}
+
+TEST_F(MemberDeletion, AFailedStatementShowsNothingAndClosesItsConnection)
+{
+    add_members();
+    open_and_log_in();
+    show_members();
+    {
+        const deletion_test::failing_statements failing("userlist", "DELETE");
+        deletion_test::answer_danger_box(answer::ok);
+        delete_by(way::delete_key, 1);
+        EXPECT_FALSE(balloon().shown) << u8(balloon().text);
+        const std::vector<unsigned long> ran_on = failing.connections();
+        ASSERT_EQ(ran_on.size(), 1u);
+        EXPECT_TRUE(server_thread_ends(ran_on[0]));
+    }
+    // A server out of reach.
+    test_env::point_db_at_nothing();
+    deletion_test::answer_danger_box(answer::ok);
+    delete_by(way::delete_key, 1);
+    EXPECT_FALSE(balloon().shown) << u8(balloon().text);
+    test_env::point_db_at_test_db();
+
+    EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(member_list().current_row(), 1);
+}
+
+}  // namespace

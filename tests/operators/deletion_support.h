@@ -1,0 +1,53 @@
+#pragma once
+// What the tests of the three deletions share: the danger box answered as an
+// operator answers it, a fixed clock, statements made to fail on the server,
+// and the balloon cleared before an action.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/date_time.h"
+
+namespace deletion_test {
+
+extern const char* const danger_title;
+extern const char* const danger_text;
+
+// The ways to leave the danger box.
+enum class answer { ok, cancel, escape, close };
+const char* name_of(answer a);
+
+// Answers the next danger box for real once it is up; `meanwhile` runs first,
+// while the box is open.
+void answer_danger_box(answer a, std::function<void()> meanwhile = {});
+
+// The operator's ways to delete a row of a list.
+enum class way { delete_key, shift_delete, ctrl_delete, menu };
+const char* name_of(way w);
+
+// Deletes `row` of `list` the operator's way: a key with the row made current
+// first, or a right-click on the row (which must open `menu`) and its `item`.
+// With a key, row -1 leaves no row current.
+void delete_row_by(way w, const char* list, const char* menu, const char* item, int row);
+
+// now() gives `at` while the object lives.
+class fixed_clock {
+public:
+    explicit fixed_clock(common::date_time at);
+    ~fixed_clock();
+};
+
+// While the object lives, every `event` ("DELETE" or "UPDATE") on `table`
+// fails on the server, and the connection it ran on is noted.
+class failing_statements {
+public:
+    failing_statements(const std::string& table, const std::string& event);
+    ~failing_statements();
+    // The server thread ids of the failed statements' connections.
+    std::vector<unsigned long> connections() const;
+};
+
+// Hides the balloon, so that a test sees whether the next action shows one.
+void hide_balloon();
+
+}  // namespace deletion_test
