@@ -301,6 +301,10 @@ void set_sums_task_probe(std::function<void(const char* pass, int first_row)> pr
 }
 
 int running_sums_tasks() { return running_tasks.load(); }
+
+std::string pay_sums_statement() { return pay_sums_sql(by_member); }
+
+std::string cost_sums_statement() { return cost_sums_sql(by_member); }
 }  // namespace testing
 
 }  // namespace members

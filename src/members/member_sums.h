@@ -64,6 +64,9 @@ namespace testing {
 void set_sums_task_probe(std::function<void(const char* pass, int first_row)> probe);
 // Sums tasks started and not yet ended.
 int running_sums_tasks();
+// The task's grouped statements, for the benchmark's baseline.
+std::string pay_sums_statement();
+std::string cost_sums_statement();
 }  // namespace testing
 
 }  // namespace members

@@ -1,0 +1,305 @@
+#include "operations.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/main_window.h"
+#include "bench_env.h"
+#include "members/member_list.h"
+#include "members/member_sums.h"
+#include "operators/operator_identity.h"
+#include "support/wait.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
+
+namespace bench {
+
+namespace {
+
+// Long enough for the slowest machine; a wait that runs out fails the benchmark loudly.
+constexpr int patience_ms = 120'000;
+
+void require(bool ok, const char* what)
+{
+    if (ok) return;
+    std::fprintf(stderr, "benchmark failed: %s\n", what);
+    std::exit(1);
+}
+
+bool exposed(QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); }
+
+bool no_sums_task()
+{
+    return test_env::wait_until([] { return members::testing::running_sums_tasks() == 0; }, patience_ms);
+}
+
+// The count of rows of a table that a records view or the member list shows.
+std::int64_t rows_not_deleted(const char* table, const char* deleted)
+{
+    bare_connection m = bare_connect();
+    require(m != nullptr, "no connection");
+    const std::string sql = std::string("SELECT COUNT(*) FROM `nuanzutang`.`") + table + "` WHERE `" + deleted + "` <> 1";
+    require(bare_execute(m.get(), sql), "count");
+    MYSQL_RES* r = mysql_store_result(m.get());
+    const std::int64_t n = std::stoll(mysql_fetch_row(r)[0]);
+    mysql_free_result(r);
+    return n;
+}
+
+// Times an operator's action: the handler and the events it leaves behind
+// (the layout and painting of what it changed).
+double timed_action(const std::function<void()>& action)
+{
+    const double t0 = now_ms();
+    action();
+    QCoreApplication::processEvents();
+    return now_ms() - t0;
+}
+
+// The longest pause between two turns of the window thread's event loop while
+// it runs: a 1 ms timer notes every gap.
+class answer_probe {
+public:
+    answer_probe()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+        clock_.start();
+        last_ = clock_.nsecsElapsed();
+        timer_.start(1);
+    }
+    double longest_ms() const { return static_cast<double>(longest_) / 1e6; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+}  // namespace
+
+void click(const char* button) { QTest::mouseClick(ui::button(button).widget(), Qt::LeftButton); }
+
+int start_up_child(bool baseline, const shop_size& size)
+{
+    std::unique_ptr<QWidget> window;
+    if (baseline) {
+        window = std::make_unique<QWidget>();
+        window->resize(1000, 887);
+        window->show();
+        require(test_env::wait_until([&] { return exposed(window.get()); }, patience_ms), "empty window shown");
+        bare_connection m = bare_connect();
+        require(bare_fetch_all(m.get(), "SELECT * FROM `nuanzutang`.`bosslist`") == size.operators, "operators");
+    } else {
+        window = app::create_main_window();
+        window->show();
+        require(test_env::wait_until(
+                    [&] {
+                        ui::item_box names = ui::combo("组合框_登录用户名");
+                        return exposed(window.get()) && names.count() == size.operators && names.current() >= 0;
+                    },
+                    patience_ms),
+                "the login names were not filled");
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+    window.reset();
+    return 0;
+}
+
+result measure_start_up(const std::string& program, int runs, const shop_size& size)
+{
+    const auto start = [&](const char* which) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const double t0 = now_ms();
+        child.start(QString::fromLocal8Bit(program.c_str()),
+                    {QStringLiteral("--start-up"), QString::fromLatin1(which)});
+        require(child.waitForReadyRead(patience_ms), "the start-up process did not get ready");
+        const double t = now_ms() - t0;
+        child.waitForFinished(patience_ms);
+        require(child.exitCode() == 0, "the start-up process failed");
+        return t;
+    };
+    result r = measure("start-up to the window shown, login names filled (" + std::to_string(size.operators) +
+                           " operators)",
+                       runs, 1.5, [&] { return start("ours"); }, [&] { return start("baseline"); });
+    r.note = "a process started by the benchmark, from its start until the main window is on the screen and the "
+             "login-name box holds every operator with one chosen; baseline: a process of the same program showing "
+             "a plain window of the same size, then connecting and fetching every row of the SELECT of the "
+             "operators.";
+    return r;
+}
+
+shop_window::shop_window()
+{
+    window_ = app::create_main_window();
+    window_->show();
+    require(test_env::wait_until([&] { return exposed(window_.get()) && ui::combo("组合框_登录用户名").current() >= 0; },
+                                 patience_ms),
+            "the login names were not filled");
+    ui::combo("组合框_登录用户名").set_text(bench_login);
+    ui::edit("编辑框_密码").set_text(bench_password);
+    click("按钮_登录系统");
+    ready_ = test_env::wait_until([] { return operators::logged_in(); }, patience_ms);
+    require(ready_, "the login failed");
+}
+
+shop_window::~shop_window()
+{
+    no_sums_task();
+    window_.reset();
+    test_env::wait_until([] { return ui::testing::running_tasks() == 0; }, patience_ms);
+}
+
+bool open_member_page()
+{
+    click("按钮_会员管理");
+    return members::member_list().row_count() > 0 && no_sums_task();
+}
+
+bool open_all_records(const char* top_button, const char* all_button, const char* caption)
+{
+    click(top_button);
+    click(all_button);
+    QCoreApplication::processEvents();
+    return !ui::label(caption).text().empty();
+}
+
+std::vector<result> measure_member_page(int runs)
+{
+    const std::int64_t members = rows_not_deleted("userlist", "user_del");
+    bare_connection m = bare_connect();
+    require(m != nullptr, "no connection");
+
+    std::vector<double> load, load_base, sums, sums_base, pauses;
+    for (int i = 0; i < runs; ++i) {
+        // Another page, and no list: the member button loads afresh, as after the login.
+        require(no_sums_task(), "sums task");
+        ui::tabs("选择夹1").set_current(3);
+        members::member_list().delete_all();
+        QCoreApplication::processEvents();
+
+        load.push_back(timed_action([] { click("按钮_会员管理"); }));
+        const double t1 = now_ms();
+        require(members::member_list().row_count() == members && members::backup_list().row_count() == members,
+                "the member lists hold every member");
+        {
+            answer_probe probe;
+            require(no_sums_task(), "the sums task did not end");
+            sums.push_back(now_ms() - t1);
+            pauses.push_back(probe.longest_ms());
+        }
+        require(!members::member_list().cell(0, members::member_list_row::balance).empty(), "the sums were written");
+
+        double t0 = now_ms();
+        require(bare_fetch_all(m.get(), "SELECT * FROM `nuanzutang`.`userlist` WHERE `user_del` <> 1") == members,
+                "member rows");
+        load_base.push_back(now_ms() - t0);
+
+        // The task's two statements on one new connection.
+        t0 = now_ms();
+        {
+            bare_connection task = bare_connect();
+            require(bare_fetch_all(task.get(), members::testing::pay_sums_statement()) > 0 &&
+                        bare_fetch_all(task.get(), members::testing::cost_sums_statement()) > 0,
+                    "sums statements");
+        }
+        sums_base.push_back(now_ms() - t0);
+    }
+
+    std::vector<result> out;
+    result r;
+    r.operation = "member page opened: both lists loaded (" + std::to_string(members) + " members)";
+    r.ours = median(load);
+    r.baseline = median(load_base);
+    r.target = 1.3;
+    r.note = "click of the member button on another page with the lists empty, until both lists hold every "
+             "member and the events it left are handled; baseline: the same SELECT on an open connection, every "
+             "row fetched.";
+    out.push_back(r);
+
+    r = {};
+    r.operation = "member-sums task, from the load to the last figure copied";
+    r.ours = median(sums);
+    r.baseline = median(sums_base);
+    r.target = 1.5;
+    r.note = "from the end of the load until the task has copied the last figures to the backup list and ended; "
+             "baseline: a new connection running the task's two grouped statements, rows fetched.";
+    out.push_back(r);
+
+    r = {};
+    r.operation = "longest time the window thread does not answer while the sums task runs";
+    r.ours = *std::max_element(pauses.begin(), pauses.end());
+    r.target = 50;
+    r.note = "the longest gap between two turns of a 1 ms timer on the window thread, the worst of all runs.";
+    out.push_back(r);
+    return out;
+}
+
+std::vector<result> measure_records_views(int runs)
+{
+    struct view {
+        const char* what;
+        const char* top_button;
+        const char* all_button;
+        const char* list;
+        const char* caption;
+        const char* table;
+        const char* deleted;
+    };
+    const view views[] = {
+        {"records view of all recharges, with the caption", "按钮_会员充值", "按钮_充值管理_所有用户",
+         "超级列表框_会员充值_充值列表", "标签_充值管理_汇总信息", "paylist", "pay_del"},
+        {"records view of all consumption records, with the caption", "按钮_会员消费", "按钮_消费管理_所有用户",
+         "超级列表框_会员消费_消费列表", "标签_消费管理_汇总信息", "costlist", "cost_del"},
+    };
+    bare_connection m = bare_connect();
+    require(m != nullptr, "no connection");
+    // No member selected: the top buttons then empty their list and show no totals.
+    members::member_list().set_current_row(-1);
+    members::mirror_current_member();
+
+    std::vector<result> out;
+    for (const view& v : views) {
+        const std::int64_t rows = rows_not_deleted(v.table, v.deleted);
+        const std::string sql = std::string("SELECT * FROM `nuanzutang`.`") + v.table + "` WHERE `" + v.deleted + "` <> 1";
+        result r = measure(
+            std::string(v.what) + " (" + std::to_string(rows) + " rows)", runs, 1.5,
+            [&] {
+                click(v.top_button);
+                require(ui::list(v.list).row_count() == 0 && ui::label(v.caption).text().empty(), "an empty view");
+                QCoreApplication::processEvents();
+                const double t = timed_action([&] { click(v.all_button); });
+                require(ui::list(v.list).row_count() == rows && !ui::label(v.caption).text().empty(),
+                        "every record listed with its totals");
+                return t;
+            },
+            [&] {
+                const double t0 = now_ms();
+                require(bare_fetch_all(m.get(), sql) == rows, "record rows");
+                return now_ms() - t0;
+            });
+        r.note = "click of \"所有用户\" on the view emptied by its top button, until the list and the caption are "
+                 "written and the events it left are handled; baseline: the same SELECT on an open connection, "
+                 "every row fetched.";
+        out.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace bench
