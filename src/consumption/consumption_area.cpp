@@ -8,6 +8,7 @@
 #include "consumption/cost_records.h"
 #include "consumption/item_panel_form.h"
 #include "consumption/member_row_change.h"
+#include "consumption/xm_catalogue.h"
 #include "members/member_deletion.h"
 #include "members/member_list.h"
 #include "ui/controls.h"
@@ -29,6 +30,7 @@ void bind()
     recharges::bind_records_view(cost_records_view());
     ui::list(cost_records_view().list).on_current_row_changed(show_cost_row_tip);
     members::member_list().on_current_row_changed(member_row_changed);
+    bind_xm_panel();
 }
 
 void window_created() { recharges::start_records_view(cost_records_view()); }
