@@ -5,6 +5,7 @@
 #include "consumption/checkout_panel_form.h"
 #include "consumption/cost_menu_form.h"
 #include "consumption/cost_page_form.h"
+#include "consumption/cost_record_deletion.h"
 #include "consumption/cost_records.h"
 #include "consumption/item_panel_form.h"
 #include "consumption/member_row_change.h"
@@ -28,6 +29,7 @@ void bind()
 {
     members::set_member_deleted_hook(hide_checkout_panel_of);
     recharges::bind_records_view(cost_records_view());
+    bind_cost_record_deletion();
     ui::list(cost_records_view().list).on_current_row_changed(show_cost_row_tip);
     members::member_list().on_current_row_changed(member_row_changed);
     bind_xm_panel();

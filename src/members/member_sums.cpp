@@ -263,6 +263,30 @@ void start_member_sums_task()
     });
 }
 
+namespace {
+
+// Cells pay_count..balance of one member from a private connection of their
+// own; nothing when it or a statement fails, since figures that failed to come
+// are not made up.
+std::optional<std::vector<std::string>> member_figures(const std::string& card)
+{
+    std::optional<pay_sums> pay;
+    std::optional<cost_sums> cost;
+    {
+        db::private_connection connection;
+        if (!connection.get()) return std::nullopt;
+        pay = query_pay_sums(card, connection.get());
+        cost = query_cost_sums(card, connection.get());
+    }
+    if (!pay || !cost) return std::nullopt;
+    return std::vector<std::string>{figure(pay->pay_count),      figure(pay->pay_money_sum),
+                                    figure(pay->pay_total_sum),  figure(cost->cost_count),
+                                    figure(cost->cost_money_sum),
+                                    std::to_string(balance_of(pay->pay_total_sum, cost->cost_money_sum))};
+}
+
+}  // namespace
+
 void refresh_selected_member_sums()
 {
     ui::list_view list = member_list();
@@ -271,22 +295,26 @@ void refresh_selected_member_sums()
     const std::string card = list.cell(r, row::card);
     if (common::whole_value(card) == 0) return;
 
-    std::optional<pay_sums> pay;
-    std::optional<cost_sums> cost;
-    {
-        db::private_connection connection;
-        if (!connection.get()) return;
-        pay = query_pay_sums(card, connection.get());
-        cost = query_cost_sums(card, connection.get());
-    }
-    // Figures that failed to come are not made up: the row stays as it was.
-    if (!pay || !cost) return;
-    const std::string balance = std::to_string(balance_of(pay->pay_total_sum, cost->cost_money_sum));
-    list.set_cells(r, row::pay_count,
-                   {figure(pay->pay_count), figure(pay->pay_money_sum), figure(pay->pay_total_sum),
-                    figure(cost->cost_count), figure(cost->cost_money_sum), balance});
+    const std::optional<std::vector<std::string>> cells = member_figures(card);
+    if (!cells) return;
+    list.set_cells(r, row::pay_count, *cells);
     recomputed_at()[card] = ++recomputations;
-    if (selected_sums_hook()) selected_sums_hook()(balance);
+    if (selected_sums_hook()) selected_sums_hook()(cells->back());
+}
+
+void refresh_member_sums_of(const std::string& card)
+{
+    if (common::whole_value(card) == 0) return;
+    const std::optional<std::vector<std::string>> cells = member_figures(card);
+    if (!cells) return;
+    ui::list_view shown = member_list();
+    for (int r = shown.find_row(0, row::card, card); r >= 0; r = shown.find_row(r + 1, row::card, card))
+        shown.set_cells(r, row::pay_count, *cells);
+    // Also when a search hides the member: the next search shows it from the backup list.
+    ui::list_view backup = backup_list();
+    const int b = backup.find_row(0, row::card, card);
+    if (b >= 0) backup.set_cells(b, row::pay_count, *cells);
+    recomputed_at()[card] = ++recomputations;
 }
 
 void set_selected_sums_hook(std::function<void(const std::string& balance)> hook)

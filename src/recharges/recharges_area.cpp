@@ -1,6 +1,7 @@
 #include "recharges/recharges_area.h"
 
 #include "recharges/pay_menu_form.h"
+#include "recharges/pay_record_deletion.h"
 #include "recharges/pay_records.h"
 #include "recharges/recharge_panel.h"
 #include "recharges/recharge_page_form.h"
@@ -12,6 +13,7 @@ namespace {
 void bind()
 {
     bind_records_view(pay_records_view());
+    bind_pay_record_deletion();
     bind_recharge_panel();
 }
 

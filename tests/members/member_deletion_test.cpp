@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "db/server_threads.h"
 #include "members/member_list.h"
 #include "members/member_page_fixture.h"
 #include "operators/deletion_support.h"
@@ -58,7 +57,6 @@ protected:
 
     static void delete_by(way w, int row)
     {
-        deletion_test::hide_balloon();
         deletion_test::delete_row_by(w, list_name, "会员操作", "删除会员", row);
     }
 
@@ -211,6 +209,18 @@ TEST_F(MemberDeletion, AMemberDeletedFromASearchResultBringsBackTheWholeList)
     EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "4"}));
     EXPECT_EQ(member_list().current_row(), -1);
     EXPECT_EQ(records_of("3"), "1+1");
+    // The records views still list the member's records under "所有用户".
+    const struct {
+        int page;
+        const char* button;
+        const char* list;
+    } views[] = {{1, "按钮_充值管理_所有用户", "超级列表框_会员充值_充值列表"},
+                 {2, "按钮_消费管理_所有用户", "超级列表框_会员消费_消费列表"}};
+    for (const auto& v : views) {
+        ui::tabs("选择夹1").set_current(v.page);
+        click(v.button);
+        EXPECT_GE(ui::list(v.list).find_row(0, 1, "3"), 0) << v.button;
+    }
 }
 
 TEST_F(MemberDeletion, OpenPanelsOfTheDeletedMemberAreHidden)
@@ -264,21 +274,7 @@ TEST_F(MemberDeletion, AFailedStatementShowsNothingAndClosesItsConnection)
     add_members();
     open_and_log_in();
     show_members();
-    {
-        const deletion_test::failing_statements failing("userlist", "DELETE");
-        deletion_test::answer_danger_box(answer::ok);
-        delete_by(way::delete_key, 1);
-        EXPECT_FALSE(balloon().shown) << u8(balloon().text);
-        const std::vector<unsigned long> ran_on = failing.connections();
-        ASSERT_EQ(ran_on.size(), 1u);
-        EXPECT_TRUE(server_thread_ends(ran_on[0]));
-    }
-    // A server out of reach.
-    test_env::point_db_at_nothing();
-    deletion_test::answer_danger_box(answer::ok);
-    delete_by(way::delete_key, 1);
-    EXPECT_FALSE(balloon().shown) << u8(balloon().text);
-    test_env::point_db_at_test_db();
+    deletion_test::expect_failures_silent("userlist", "DELETE", [] { delete_by(way::delete_key, 1); });
 
     EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "3", "4"}));

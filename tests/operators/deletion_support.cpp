@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/main_window_fixture.h"
+#include "db/server_threads.h"
 #include "support/modal.h"
 #include "support/test_env.h"
 #include "support/wait.h"
@@ -76,6 +78,7 @@ void delete_row_by(way w, const char* list, const char* menu, const char* item, 
         const Qt::KeyboardModifiers modifiers = w == way::shift_delete  ? Qt::ShiftModifier
                                                 : w == way::ctrl_delete ? Qt::ControlModifier
                                                                         : Qt::NoModifier;
+        hide_balloon();  // the row's own balloon, as the consumption view shows one
         QTest::keyClick(view, Qt::Key_Delete, modifiers);
         return;
     }
@@ -93,6 +96,7 @@ void delete_row_by(way w, const char* list, const char* menu, const char* item, 
         if (a->objectName() == ui::to_qt(item)) action = a;
     ASSERT_NE(action, nullptr);
     popup->close();
+    hide_balloon();
     action->trigger();
 }
 
@@ -145,6 +149,25 @@ void hide_balloon()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == ui::to_qt("气球提示框1")) w->hide();
+}
+
+void expect_failures_silent(const std::string& table, const std::string& event,
+                            const std::function<void()>& delete_row)
+{
+    {
+        const failing_statements failing(table, event);
+        answer_danger_box(answer::ok);
+        delete_row();
+        EXPECT_FALSE(app_test::balloon().shown) << app_test::u8(app_test::balloon().text);
+        const std::vector<unsigned long> ran_on = failing.connections();
+        ASSERT_EQ(ran_on.size(), 1u);
+        EXPECT_TRUE(server_thread_ends(ran_on[0]));
+    }
+    test_env::point_db_at_nothing();
+    answer_danger_box(answer::ok);
+    delete_row();
+    EXPECT_FALSE(app_test::balloon().shown) << app_test::u8(app_test::balloon().text);
+    test_env::point_db_at_test_db();
 }
 
 }  // namespace deletion_test

@@ -27,7 +27,8 @@ const char* name_of(way w);
 
 // Deletes `row` of `list` the operator's way: a key with the row made current
 // first, or a right-click on the row (which must open `menu`) and its `item`.
-// With a key, row -1 leaves no row current.
+// With a key, row -1 leaves no row current. The balloon is hidden right
+// before the key or the item, so a test sees whether the deletion shows one.
 void delete_row_by(way w, const char* list, const char* menu, const char* item, int row);
 
 // now() gives `at` while the object lives.
@@ -47,7 +48,12 @@ public:
     std::vector<unsigned long> connections() const;
 };
 
-// Hides the balloon, so that a test sees whether the next action shows one.
 void hide_balloon();
+
+// Runs a confirmed deletion twice, once with its statement (`event` on
+// `table`) refused by the server and once with the server out of reach: each
+// shows nothing, and the refused one's connection is closed.
+void expect_failures_silent(const std::string& table, const std::string& event,
+                            const std::function<void()>& delete_row);
 
 }  // namespace deletion_test

@@ -1,0 +1,63 @@
+#include "recharges/record_deletion.h"
+
+#include <string>
+
+#include "db/statement.h"
+#include "members/member_list.h"
+#include "members/member_sums.h"
+#include "operators/deletion_steps.h"
+#include "ui/platform.h"
+
+namespace recharges {
+
+namespace {
+
+// Cells of a records view's row that the deletion reads.
+enum column : int { record_id = 0, member_card = 1, member_name = 2 };
+
+// The note goes first and the former notes follow, so a checkout's item lines
+// survive; a record deleted already is left as it is.
+bool mark_deleted(const record_deletion& d, MYSQL* connection, const std::string& id, const std::string& note)
+{
+    const std::string table = std::string("`nuanzutang`.`") + d.view.table + "`";
+    const std::string notes = std::string("`") + d.notes_column + "`";
+    const std::string deleted = std::string("`") + d.view.deleted_column + "`";
+    return db::execute(connection,
+                       "UPDATE " + table + " SET " + deleted + " = 1, " + notes + " = LEFT(IF(CHAR_LENGTH(" + notes +
+                           ") = 0, ?, CONCAT(?, " + notes + ")), " + std::to_string(d.notes_width) + ") WHERE `" +
+                           d.view.id_column + "` = ? AND " + deleted + " <> 1",
+                       {note, note + "\r\n", id});
+}
+
+}  // namespace
+
+void delete_current_record(const record_deletion& d)
+{
+    operators::delete_current_row({
+        .list = d.view.list,
+        .statement =
+            [&d](MYSQL* connection, const operators::deleted_row& row) {
+                return mark_deleted(d, connection, row[record_id], operators::build_deletion_note(d.ending));
+            },
+        .succeeded =
+            [&d](const operators::deleted_row& row) {
+                ui::show_tip_at_mouse(d.done_text + row[record_id] + "、用户姓名为：" + row[member_name]);
+                requery_records(d.view);
+                members::refresh_selected_member_sums();
+                members::copy_sums_to_backup_list(members::copy_rows::selected);
+                // The record's member need not be the selected one.
+                ui::list_view list = members::member_list();
+                const int selected = list.current_row();
+                if (selected < 0 || list.cell(selected, members::member_list_row::card) != row[member_card])
+                    members::refresh_member_sums_of(row[member_card]);
+            },
+    });
+}
+
+void bind_record_deletion(const record_deletion& deletion)
+{
+    operators::bind_deletion(deletion.view.list, deletion.menu, deletion.item,
+                             [&deletion] { delete_current_record(deletion); });
+}
+
+}  // namespace recharges

@@ -1,0 +1,28 @@
+#pragma once
+// The deletion of one record of a records view, written once for both views:
+// the record is marked deleted and carries a note of who deleted it and when.
+#include "recharges/records_view.h"
+
+namespace recharges {
+
+struct record_deletion {
+    const records_view& view;     // its list, table, id and deleted columns
+    const char* menu;             // the list's pop-up menu and its item
+    const char* item;
+    const char* notes_column;
+    int notes_width;              // the column's width in characters (db/schema.sql)
+    const char* ending;           // of the note: "删除了本条充值记录"
+    const char* done_text;        // the balloon before the id: "删除充值记录成功，ID为："
+};
+
+// Deletes the record of the view's current row: the note first, then a line
+// break and the record's former notes, cut to the column's width. A record
+// deleted already keeps its first note. After success the view is queried
+// again and the figures of the selected member and of the record's member are
+// recomputed, in the member list and the backup list.
+void delete_current_record(const record_deletion& deletion);
+
+// The Delete key in the view's list and the item of its pop-up menu.
+void bind_record_deletion(const record_deletion& deletion);
+
+}  // namespace recharges
