@@ -1,5 +1,6 @@
 #include "db/connection.h"
 
+#include <atomic>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -10,6 +11,10 @@ namespace db {
 namespace {
 // Long enough for a slow network, short enough not to freeze the window for long.
 constexpr unsigned int connect_timeout_seconds = 3;
+// Longer than any statement of ours takes, short enough that a dead link
+// ends in a failure the caller reports.
+constexpr unsigned int default_read_write_timeout_seconds = 10;
+std::atomic<unsigned int> read_write_timeout_seconds{default_read_write_timeout_seconds};
 }  // namespace
 
 void library_init()
@@ -46,6 +51,9 @@ MYSQL* connect()
     mysql_options(connection, MYSQL_READ_DEFAULT_GROUP, option_group);
     mysql_options(connection, MYSQL_SET_CHARSET_NAME, "gbk");
     mysql_options(connection, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    const unsigned int read_write_timeout = read_write_timeout_seconds;
+    mysql_options(connection, MYSQL_OPT_READ_TIMEOUT, &read_write_timeout);
+    mysql_options(connection, MYSQL_OPT_WRITE_TIMEOUT, &read_write_timeout);
     mysql_options(connection, MYSQL_OPT_PROTOCOL, &protocol);
     // Host and password left null: the option file's values apply.
     if (!mysql_real_connect(connection, nullptr, user, nullptr, database, port, nullptr, 0)) {
@@ -53,6 +61,11 @@ MYSQL* connect()
         return nullptr;
     }
     return connection;
+}
+
+void set_read_write_timeout(unsigned int seconds)
+{
+    read_write_timeout_seconds = seconds ? seconds : default_read_write_timeout_seconds;
 }
 
 void close(MYSQL* connection)

@@ -39,6 +39,11 @@ std::string option_file_path();
 // missing or the connect fails. Nothing is reported.
 MYSQL* connect();
 
+// The read and write timeout of every new connection: a statement on a link
+// to a stalled server fails after this many seconds instead of freezing its
+// caller. 0 restores the default (10 s); tests shorten it.
+void set_read_write_timeout(unsigned int seconds);
+
 // Closes a connection; nullptr does nothing.
 void close(MYSQL* connection);
 

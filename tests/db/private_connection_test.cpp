@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iostream>
+#include <memory>
 #include <optional>
 
 #include "db/connection.h"
 #include "db/private_connection.h"
 #include "db/statement.h"
 #include "db/server_threads.h"
+#include "db/stalling_proxy.h"
 #include "support/test_env.h"
 
 namespace {
@@ -56,6 +61,35 @@ TEST_F(PrivateConnection, SettingsComeFromTheOptionFileOfTheMoment)
     std::ofstream(second + "/nzt/db.cnf") << "[nuanzutang]\nhost=" << std::getenv("NZT_TEST_DB_HOST")
                                           << "\npassword=wrong\n";
     EXPECT_EQ(db::private_connection().get(), nullptr);
+}
+
+TEST_F(PrivateConnection, StatementOnAStalledServerFailsInBoundedTime)
+{
+    // The server stops answering after the connect: the statement fails after
+    // the read timeout instead of waiting without end.
+    auto proxy = std::make_unique<stalling_proxy>();
+    ASSERT_TRUE(proxy->listening());
+    test_env::point_db_at_host(stalling_proxy::host);
+    db::set_read_write_timeout(1);
+    db::private_connection connection;
+    ASSERT_NE(connection.get(), nullptr);
+    ASSERT_TRUE(db::execute(connection.get(), "DO 1"));
+    proxy->stall();
+    const auto start = std::chrono::steady_clock::now();
+    auto statement = std::async(std::launch::async, [&] {
+        const bool failed = !db::query(connection.get(), "SELECT 1");
+        db::thread_end();
+        return failed;
+    });
+    if (statement.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        proxy.reset();  // the link closes, so the statement ends and the test fails instead of hanging
+        statement.wait();
+        FAIL() << "a statement on a stalled server still waited after 5 s";
+    }
+    EXPECT_TRUE(statement.get());
+    std::cout << "statement on a stalled server failed after "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()
+              << " ms\n";
 }
 
 TEST(OptionFilePath, FollowsTheXdgRule)

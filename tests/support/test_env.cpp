@@ -115,6 +115,11 @@ void point_db_at_nothing()
     write_option_file("127.0.0.2", env("NZT_TEST_DB_PASSWORD"));
 }
 
+void point_db_at_host(const std::string& host)
+{
+    write_option_file(host, env("NZT_TEST_DB_PASSWORD"));
+}
+
 void point_db_at_test_db()
 {
     write_option_file(env("NZT_TEST_DB_HOST"), env("NZT_TEST_DB_PASSWORD"));
@@ -176,6 +181,7 @@ void db_test::SetUp()
 void db_test::TearDown()
 {
     db::reset_shared_connection();
+    db::set_read_write_timeout(0);
     db::set_millisecond_clock({});
     common::set_clock({});
 }

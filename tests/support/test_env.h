@@ -21,6 +21,8 @@ std::string fresh_config_dir();
 // nothing listens (127.0.0.2), or the test database again.
 void point_db_at_nothing();
 void point_db_at_test_db();
+// ... or name another host that leads to the test database (a relay).
+void point_db_at_host(const std::string& host);
 
 // Empties the five tables (their ids start again at 1). Over a connection of its own.
 bool empty_tables();
