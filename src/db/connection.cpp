@@ -3,6 +3,9 @@
 #include <atomic>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "settings/settings.h"
 
@@ -15,6 +18,17 @@ constexpr unsigned int connect_timeout_seconds = 3;
 // ends in a failure the caller reports.
 constexpr unsigned int default_read_write_timeout_seconds = 10;
 std::atomic<unsigned int> read_write_timeout_seconds{default_read_write_timeout_seconds};
+
+// Said once on standard error, not at each of the many connects that follow.
+void report_refusal(const std::string& refusal)
+{
+    static std::mutex guard;
+    static std::string reported;
+    const std::lock_guard lock(guard);
+    if (refusal == reported) return;
+    reported = refusal;
+    std::fprintf(stderr, "nzt: %s\n", refusal.c_str());
+}
 }  // namespace
 
 void library_init()
@@ -34,16 +48,39 @@ std::string option_file_path()
     return settings::config_home() + "/nzt/db.cnf";
 }
 
-MYSQL* connect()
+std::string option_file_refusal(const std::string& file)
+{
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    if (info.st_uid != geteuid()) return file + " is not used: it does not belong to the user running the program";
+    if (info.st_mode & (S_IWGRP | S_IWOTH))
+        return file + " is not used: group or others may write it (chmod 600 makes it usable)";
+    return {};
+}
+
+MYSQL* connect(std::string* error)
 {
     library_init();
     const std::string file = option_file_path();
     // Without the file there is no host to go to; the library would fall back to localhost.
     struct stat info {};
-    if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (error) *error = "no connection settings: " + file + " is missing";
+        return nullptr;
+    }
+    // The option file can make the client library load code; one that another
+    // user may have written counts as no settings at all.
+    if (const std::string refusal = option_file_refusal(file); !refusal.empty()) {
+        report_refusal(refusal);
+        if (error) *error = refusal;
+        return nullptr;
+    }
 
     MYSQL* connection = mysql_init(nullptr);
-    if (!connection) return nullptr;
+    if (!connection) {
+        if (error) *error = "out of memory";
+        return nullptr;
+    }
     const unsigned int timeout = connect_timeout_seconds;
     // The port is a setting, so always TCP, also for a host named localhost.
     const unsigned int protocol = MYSQL_PROTOCOL_TCP;
@@ -57,6 +94,7 @@ MYSQL* connect()
     mysql_options(connection, MYSQL_OPT_PROTOCOL, &protocol);
     // Host and password left null: the option file's values apply.
     if (!mysql_real_connect(connection, nullptr, user, nullptr, database, port, nullptr, 0)) {
+        if (error) *error = mysql_error(connection);
         mysql_close(connection);
         return nullptr;
     }

@@ -35,9 +35,15 @@ public:
 // The option file's path as the environment names it now.
 std::string option_file_path();
 
+// Why the option file may not be used ("" when it may, or when it is missing):
+// it must belong to the user and no group or other user may write it.
+std::string option_file_refusal(const std::string& file);
+
 // A new gbk connection with the settings, or nullptr when the option file is
-// missing or the connect fails. Nothing is reported.
-MYSQL* connect();
+// missing or refused or the connect fails; error, when given, then says why.
+// A refused option file is said on standard error (once while the reason stays
+// the same); nothing else is reported.
+MYSQL* connect(std::string* error = nullptr);
 
 // The read and write timeout of every new connection: a statement on a link
 // to a stalled server fails after this many seconds instead of freezing its

@@ -4,7 +4,7 @@
 
 namespace db {
 
-private_connection::private_connection() : connection_(connect()) {}
+private_connection::private_connection() : connection_(connect(&error_)) {}
 
 private_connection::~private_connection()
 {

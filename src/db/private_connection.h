@@ -3,6 +3,8 @@
 // when the object goes, on every path.
 #include <mysql.h>
 
+#include <string>
+
 namespace db {
 
 class private_connection {
@@ -14,8 +16,11 @@ public:
 
     // nullptr when the connect failed; statements on it then fail.
     MYSQL* get() const { return connection_; }
+    // Why the connect failed ("" when it did not).
+    const std::string& error() const { return error_; }
 
 private:
+    std::string error_;
     MYSQL* connection_ = nullptr;
 };
 

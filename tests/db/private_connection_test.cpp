@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +93,43 @@ TEST_F(PrivateConnection, StatementOnAStalledServerFailsInBoundedTime)
     std::cout << "statement on a stalled server failed after "
               << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()
               << " ms\n";
+}
+
+TEST_F(PrivateConnection, OptionFileOthersMayWriteIsRefused)
+{
+    // Such a file could make the client library load code of the writer's choice.
+    const struct {
+        mode_t mode;
+        bool used;
+    } cases[] = {{0600, true}, {0400, true}, {0640, true}, {0620, false}, {0602, false}, {0666, false}};
+    for (const auto& c : cases) {
+        test_env::fresh_config_dir();  // a refusal is said once per file and reason
+        const std::string file = db::option_file_path();
+        ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+        testing::internal::CaptureStderr();
+        db::private_connection connection;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(connection.get() != nullptr, c.used) << std::oct << c.mode;
+        if (c.used) {
+            EXPECT_EQ(said, "") << std::oct << c.mode;
+        } else {
+            EXPECT_NE(said.find(file), std::string::npos) << said;
+            EXPECT_NE(said.find("group or others may write"), std::string::npos) << said;
+            EXPECT_NE(connection.error().find(file), std::string::npos) << connection.error();
+        }
+    }
+
+    // A file of another user: only root can make one here.
+    if (geteuid() == 0) {
+        test_env::fresh_config_dir();
+        const std::string file = db::option_file_path();
+        ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(db::private_connection().get(), nullptr);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("does not belong to the user"), std::string::npos) << said;
+    }
 }
 
 TEST(OptionFilePath, FollowsTheXdgRule)
