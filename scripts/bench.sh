@@ -39,7 +39,7 @@ datadir=$(mktemp -d /tmp/nzt-benchdb.XXXXXX)
 password="b$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
 cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
 trap cleanup EXIT
-"$root/scripts/db-start.sh" "$datadir" "$password"
+NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir"
 
 mkdir -p "$root/docs"
 export NZT_BENCH_DB_HOST=127.0.0.1 NZT_BENCH_DB_PASSWORD="$password" QT_QPA_PLATFORM=offscreen

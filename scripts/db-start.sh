@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Starts a private MariaDB server for the data folder $1 on 127.0.0.1:17002,
 # with its socket in that folder, and makes sure the database, the user
-# nuanzutang (password $2) and the schema exist. A server it started is
-# stopped again when any later step fails, so nothing is left holding the port.
+# nuanzutang and the schema exist. The user's password comes in NZT_DB_PASSWORD,
+# never as an argument, which every local user could read in the process list.
+# A server it started is stopped again when any later step fails, so nothing is
+# left holding the port.
 set -euo pipefail
+if [ $# -ne 1 ] || [ -z "${NZT_DB_PASSWORD:-}" ]; then
+  echo "usage: NZT_DB_PASSWORD=... $0 DATADIR (the password in the environment, not as an argument)" >&2
+  exit 2
+fi
+password=$NZT_DB_PASSWORD
+# The server started below keeps no copy of it in its environment.
+unset NZT_DB_PASSWORD
 datadir=$(mkdir -p "$1" && cd "$1" && pwd)
-password=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 sock=$datadir/mysqld.sock
 pidfile=$datadir/mysqld.pid
@@ -29,11 +37,12 @@ stop_on_failure() {
 }
 trap stop_on_failure EXIT
 
-if [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; then
+if "$root/scripts/db-pid.sh" "$datadir" >/dev/null; then
   echo "database already running for $datadir"
 else
   if [ ! -d "$datadir/mysql" ]; then
-    mariadb-install-db --no-defaults "${runas[@]}" --datadir="$datadir" \
+    # No test database and no anonymous account.
+    mariadb-install-db --no-defaults "${runas[@]}" --datadir="$datadir" --skip-test-db \
       --auth-root-authentication-method=socket >"$datadir/install.log" 2>&1 \
       || { cat "$datadir/install.log"; exit 1; }
   fi
@@ -50,6 +59,15 @@ else
   mariadb-admin --no-defaults --socket="$sock" -u"$admin" ping >/dev/null 2>&1 \
     || { echo "database did not start:"; tail -20 "$datadir/error.log"; exit 1; }
 fi
+
+# Data folders made before --skip-test-db lose the open test database and the
+# anonymous accounts, which any local user could log in with.
+mariadb --no-defaults --socket="$sock" -u"$admin" <<'SQL'
+DROP DATABASE IF EXISTS test;
+DELETE FROM mysql.db WHERE Db = 'test' OR Db = 'test\_%';
+DELETE FROM mysql.global_priv WHERE User = '';
+FLUSH PRIVILEGES;
+SQL
 
 mariadb --no-defaults --socket="$sock" -u"$admin" <<SQL
 SOURCE $root/db/schema.sql;

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # The run command: installs, builds, makes sure there is a database (a local
-# one kept under ~/.local/share/nzt/ unless db.cnf already names a server),
+# one kept under ~/.local/share/nzt/ when this command made db.cnf for it),
 # creates the first operator "Chief" when there is none, and opens the window.
 # Chief's password comes from NZT_CHIEF_PASSWORD or is asked at the terminal.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NZT_BUILD_DIR:-$root/build}
+
+# Chief's password goes to the first-operator command alone: no other command
+# and not the window keep it in their environment.
+chief_password=${NZT_CHIEF_PASSWORD-}
+unset NZT_CHIEF_PASSWORD
 
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
@@ -17,7 +22,7 @@ case "${XDG_CONFIG_HOME:-}" in
 esac
 cnf=$config_dir/db.cnf
 datadir=${XDG_DATA_HOME:-$HOME/.local/share}/nzt/db
-marker="# written by scripts/run.sh for the local database in"
+first_line="# written by scripts/run.sh for the local database in $datadir"
 
 # The value of key $1 in the group [nuanzutang] of db.cnf.
 cnf_value() {
@@ -34,38 +39,53 @@ cnf_value() {
     END { print value }' "$cnf"
 }
 
-started_here=no
-stop_local_db() { [ "$started_here" = yes ] && "$root/scripts/db-stop.sh" "$datadir"; return 0; }
-trap stop_local_db EXIT
+# db.cnf is made here once, for the local database, and never rewritten: once
+# it exists it is the user's. noclobber keeps a second run command that gets
+# there at the same moment from replacing the first one's file.
+if [ ! -e "$cnf" ]; then
+  mkdir -p "$config_dir"
+  password="n$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+  ( umask 077; set -C; printf '%s\n[nuanzutang]\nhost=127.0.0.1\npassword=%s\n' "$first_line" "$password" >"$cnf" ) 2>/dev/null || true
+fi
 
-if [ -n "$(cnf_value host)" ] && ! grep -qF "$marker" "$cnf"; then
-  echo "using the database server named in $cnf"
-else
+stop_local_db() {
+  # The last run command to end stops the database; while others still hold
+  # their shared lock on the data folder, it keeps running for them.
+  flock -xn 9 && "$root/scripts/db-stop.sh" "$datadir"
+  return 0
+}
+
+if [ -f "$cnf" ] && [ "$(head -n 1 "$cnf")" = "$first_line" ] && [ "$(cnf_value host)" = 127.0.0.1 ]; then
   password=$(cnf_value password)
   if [ -z "$password" ]; then
-    # Generated once; db.cnf keeps it for the next runs.
-    password="n$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+    echo "$cnf names the local database but holds no password." >&2
+    exit 1
   fi
-  running=no
-  [ -f "$datadir/mysqld.pid" ] && kill -0 "$(cat "$datadir/mysqld.pid")" 2>/dev/null && running=yes
-  if [ "$running" = no ] && mariadb-admin --no-defaults --connect-timeout=2 -h127.0.0.1 -P17002 ping >/dev/null 2>&1; then
+  mkdir -p "$(dirname "$datadir")"
+  # Every run command that uses the local database holds a shared lock on its
+  # data folder while it runs; waiting here lets one that is ending stop it first.
+  exec 9>>"$datadir.lock"
+  flock -s 9
+  trap stop_local_db EXIT
+  if ! "$root/scripts/db-pid.sh" "$datadir" >/dev/null &&
+     mariadb-admin --no-defaults --connect-timeout=2 -h127.0.0.1 -P17002 ping >/dev/null 2>&1; then
     echo "another database server already listens on 127.0.0.1:17002." >&2
     echo "Stop it, or name it in $cnf ([nuanzutang] host=... password=...)." >&2
     exit 1
   fi
   echo "starting the local database in $datadir"
-  "$root/scripts/db-start.sh" "$datadir" "$password"
-  [ "$running" = no ] && started_here=yes
-  mkdir -p "$config_dir"
-  (
-    umask 077
-    printf '%s %s\n[nuanzutang]\nhost=127.0.0.1\npassword=%s\n' "$marker" "$datadir" "$password" >"$cnf.new"
-  )
-  chmod 600 "$cnf.new"
-  mv -f "$cnf.new" "$cnf"
+  # The server must not inherit the lock, or the folder would never be free.
+  NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir" 9>&-
+else
+  echo "using the database settings in $cnf"
 fi
 
-"$build/nzt-first-operator"
+if [ -n "$chief_password" ]; then
+  NZT_CHIEF_PASSWORD=$chief_password "$build/nzt-first-operator"
+else
+  "$build/nzt-first-operator"
+fi
+unset chief_password
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the window cannot open." >&2

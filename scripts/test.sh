@@ -25,7 +25,7 @@ datadir=$(mktemp -d /tmp/nzt-testdb.XXXXXX)
 password="t$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
 cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
 trap cleanup EXIT
-"$root/scripts/db-start.sh" "$datadir" "$password"
+NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir"
 
 export NZT_TEST_DB_HOST=127.0.0.1 NZT_TEST_DB_PASSWORD="$password" QT_QPA_PLATFORM=offscreen
 cd "${NZT_BUILD_DIR:-$root/build}"

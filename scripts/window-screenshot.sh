@@ -16,7 +16,7 @@ if [ -z "${NZT_TEST_DB_HOST:-}" ] || [ -z "${NZT_TEST_DB_PASSWORD:-}" ]; then
   password="t$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
   cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
   trap cleanup EXIT
-  "$root/scripts/db-start.sh" "$datadir" "$password" >/dev/null
+  NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir" >/dev/null
   export NZT_TEST_DB_HOST=127.0.0.1 NZT_TEST_DB_PASSWORD="$password"
 fi
 
