@@ -63,5 +63,9 @@ CREATE TABLE IF NOT EXISTS `bosslist` (
   `boss_tel`  VARCHAR(255) NOT NULL DEFAULT '',
   `boss_name` VARCHAR(255) NOT NULL DEFAULT '',
   `boss_key`  VARCHAR(255) NOT NULL DEFAULT '',
-  PRIMARY KEY (`boss_id`)
+  PRIMARY KEY (`boss_id`),
+  -- One row per login name as the server compares names (letter case and
+  -- trailing blanks aside): nobody can add a second "Chief" with a password of
+  -- their own. scripts/login-name-key.sh adds it to tables made without it.
+  UNIQUE KEY `bosslist_boss_tel` (`boss_tel`)
 ) ENGINE=InnoDB DEFAULT CHARSET=gbk;

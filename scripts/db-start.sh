@@ -79,4 +79,5 @@ GRANT ALL PRIVILEGES ON nuanzutang.* TO 'nuanzutang'@'127.0.0.1';
 GRANT ALL PRIVILEGES ON nuanzutang.* TO 'nuanzutang'@'localhost';
 FLUSH PRIVILEGES;
 SQL
+"$root/scripts/login-name-key.sh" --no-defaults --socket="$sock" -u"$admin"
 finished=yes

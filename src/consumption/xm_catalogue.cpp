@@ -15,16 +15,7 @@ namespace {
 
 bool password_confirmed()
 {
-    switch (operators::ask_password_again("需要二次确认密码，请输入", "密码二次验证")) {
-    case operators::reentry::right:
-        return true;
-    case operators::reentry::wrong:
-        ui::message_box("密码验证错误，不能修改", "温馨提示", ui::box_kind::ok);
-        return false;
-    case operators::reentry::cancelled:
-        break;
-    }
-    return false;
+    return operators::confirm_login_password("需要二次确认密码，请输入", "密码二次验证");
 }
 
 }  // namespace

@@ -91,4 +91,11 @@ std::uint64_t last_insert_id(MYSQL* connection)
     return connection ? mysql_insert_id(connection) : 0;
 }
 
+std::uint64_t affected_rows(MYSQL* connection)
+{
+    if (!connection) return 0;
+    const my_ulonglong rows = mysql_affected_rows(connection);
+    return rows == static_cast<my_ulonglong>(-1) ? 0 : rows;
+}
+
 }  // namespace db

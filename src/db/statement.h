@@ -25,4 +25,8 @@ std::optional<record_set> query(MYSQL* connection, const std::string& sql,
 // The id the server assigned at the last insert on this connection; 0 for null.
 std::uint64_t last_insert_id(MYSQL* connection);
 
+// The rows the last statement on this connection changed (an UPDATE counts
+// only rows whose values differ); 0 for null or after a failure.
+std::uint64_t affected_rows(MYSQL* connection);
+
 }  // namespace db

@@ -3,12 +3,19 @@
 #include "operators/login.h"
 #include "operators/login_form.h"
 #include "operators/login_names.h"
+#include "operators/operator_panels.h"
 #include "operators/operator_panels_form.h"
 #include "ui/controls.h"
 
 namespace operators {
 
 namespace {
+
+void bind()
+{
+    bind_login_controls();
+    bind_operator_panels();
+}
 
 void window_created()
 {
@@ -23,7 +30,7 @@ ui::area operators_area()
 {
     return {
         .forms = {login_form(), operator_panels_form()},
-        .bind = bind_login_controls,
+        .bind = bind,
         .created = window_created,
     };
 }

@@ -10,4 +10,9 @@ enum class reentry { cancelled, wrong, right };
 
 reentry ask_password_again(const std::string& prompt, const std::string& title);
 
+// ask_password_again, with the refusal every guarded action shows: true when
+// right; false without a word when cancelled, after the message box
+// "密码验证错误，不能修改" when wrong.
+bool confirm_login_password(const std::string& prompt, const std::string& title);
+
 }  // namespace operators

@@ -91,6 +91,13 @@ void fill_samples()
     ui::edit("编辑框_快速消费_消费后余额").set_text("94");
     ui::edit("编辑框_快速消费_备注").set_text("{3}足疗[88]");
 
+    ui::edit("编辑框_输入新密码").set_text("NewPass1");
+    ui::edit("编辑框_新密码确认").set_text("NewPass1");
+    ui::edit("编辑框_新增管理员_姓名").set_text("收银员");
+    ui::edit("编辑框_新增管理员_手机号").set_text("13800000000");
+    ui::edit("编辑框_新增管理员_密码").set_text("Cash2024");
+    ui::edit("编辑框_新增管理员_密码确认").set_text("Cash2024");
+
     ui::combo("组合框_登录用户名").add_item("Chief", 1);
     ui::combo("组合框_登录用户名").set_current(0);
 }

@@ -31,6 +31,8 @@ TEST_F(LoginNames, TheRememberedNameIsSelected)
         std::string remembered;
         int current;
     };
+    // A database made without the unique key may hold a login name twice.
+    test_env::without_login_name_key duplicates_allowed;
     const case_ cases[] = {
         {"third of five", {"a1", "a2", "Chief", "a4", "a5"}, "Chief", 2},
         {"no row equals it", {"a1", "a2", "a3", "a4", "a5"}, "Chief", 0},

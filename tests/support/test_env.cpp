@@ -168,6 +168,17 @@ std::string sql_value(const std::string& statement, const std::vector<std::strin
     return rows.empty() || rows.front().empty() ? std::string() : rows.front().front();
 }
 
+without_login_name_key::without_login_name_key()
+{
+    EXPECT_TRUE(sql("ALTER TABLE `bosslist` DROP KEY IF EXISTS `bosslist_boss_tel`"));
+}
+
+without_login_name_key::~without_login_name_key()
+{
+    EXPECT_TRUE(sql("TRUNCATE TABLE `bosslist`"));
+    EXPECT_TRUE(sql("ALTER TABLE `bosslist` ADD UNIQUE KEY IF NOT EXISTS `bosslist_boss_tel` (`boss_tel`)"));
+}
+
 void db_test::SetUp()
 {
     ASSERT_TRUE(have_test_db()) << missing_env;

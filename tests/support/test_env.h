@@ -37,6 +37,17 @@ std::vector<std::vector<std::string>> sql_rows(const std::string& statement,
 // The first field of the first row, or "" when there is none.
 std::string sql_value(const std::string& statement, const std::vector<std::string>& values = {});
 
+// For the life of the object `bosslist` lacks its unique key on `boss_tel`, as
+// in a database made without it, so rows may share a login name. At the end
+// the operators are removed and the key is given back.
+class without_login_name_key {
+public:
+    without_login_name_key();
+    ~without_login_name_key();
+    without_login_name_key(const without_login_name_key&) = delete;
+    without_login_name_key& operator=(const without_login_name_key&) = delete;
+};
+
 // Fixture of database tests: a fresh configuration folder, the shared
 // connection forgotten, the steady clock and the system's date-time, and
 // empty tables.
