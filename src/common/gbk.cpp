@@ -45,4 +45,10 @@ std::string convert(const char* to, const char* from, const std::string& in)
 std::string gbk_to_utf8(const std::string& gbk) { return convert("UTF-8", "GBK", gbk); }
 std::string utf8_to_gbk(const std::string& utf8) { return convert("GBK", "UTF-8", utf8); }
 
+std::size_t gbk_char_size(const std::string& text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    return lead >= 0x81 && lead <= 0xFE && at + 1 < text.size() ? 2 : 1;
+}
+
 }  // namespace common

@@ -42,4 +42,12 @@ std::int64_t add_whole(std::int64_t a, std::int64_t b)
     return sum;
 }
 
+std::int64_t subtract_whole(std::int64_t a, std::int64_t b)
+{
+    std::int64_t difference;
+    if (__builtin_sub_overflow(a, b, &difference))
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return difference;
+}
+
 }  // namespace common

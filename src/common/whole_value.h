@@ -13,5 +13,7 @@ std::int64_t whole_value(const std::string& text);
 
 // Sum of two whole values that saturates instead of overflowing.
 std::int64_t add_whole(std::int64_t a, std::int64_t b);
+// Difference a - b of two whole values, saturating the same way.
+std::int64_t subtract_whole(std::int64_t a, std::int64_t b);
 
 }  // namespace common

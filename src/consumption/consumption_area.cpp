@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "consumption/checkout_panel.h"
 #include "consumption/checkout_panel_form.h"
 #include "consumption/cost_menu_form.h"
 #include "consumption/cost_page_form.h"
@@ -12,6 +13,7 @@
 #include "consumption/xm_catalogue.h"
 #include "members/member_deletion.h"
 #include "members/member_list.h"
+#include "members/member_sums.h"
 #include "ui/controls.h"
 
 namespace consumption {
@@ -33,6 +35,8 @@ void bind()
     ui::list(cost_records_view().list).on_current_row_changed(show_cost_row_tip);
     members::member_list().on_current_row_changed(member_row_changed);
     bind_xm_panel();
+    bind_checkout_panel();
+    members::set_selected_sums_hook(take_refreshed_balance);
 }
 
 void window_created() { recharges::start_records_view(cost_records_view()); }

@@ -1,16 +1,12 @@
 #include "consumption/member_row_change.h"
 
+#include "consumption/checkout_panel.h"
 #include "recharges/recharge_panel.h"
 #include "ui/controls.h"
 
 namespace consumption {
 
 namespace {
-
-// Checkout step: an open "外形框_快速消费" is opened afresh for the new member.
-// The checkout adds it here; it runs first, and opening the checkout panel
-// hides the new-member panel, so at most one of the two steps acts.
-void checkout_panel_follows_row() {}
 
 // Recharge step: an open "外形框_新增会员", in either mode, becomes the
 // recharge panel of the newly selected member.
@@ -23,6 +19,8 @@ void recharge_panel_follows_row()
 
 void member_row_changed()
 {
+    // Opening the checkout panel hides the new-member panel, so at most one of
+    // the two steps acts.
     checkout_panel_follows_row();
     recharge_panel_follows_row();
 }

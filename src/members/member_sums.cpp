@@ -97,7 +97,7 @@ std::string figure(std::int64_t value) { return value == 0 ? std::string() : std
 // The recharge total minus the consumption sum, clamped instead of wrapping.
 std::int64_t balance_of(std::int64_t total, std::int64_t spent)
 {
-    return common::add_whole(total, spent == INT64_MIN ? INT64_MAX : -spent);
+    return common::subtract_whole(total, spent);
 }
 
 bool superseded(const sums_task& task) { return latest_task.load() != task.generation; }

@@ -30,4 +30,9 @@ TEST(WholeValue, SumsSaturateInsteadOfWrapping)
     EXPECT_EQ(common::add_whole(max, 1), max);
     EXPECT_EQ(common::add_whole(min, -1), min);
     EXPECT_EQ(common::add_whole(max, min), -1);
+    EXPECT_EQ(common::subtract_whole(2, 3), -1);
+    EXPECT_EQ(common::subtract_whole(-50, 0), -50);
+    EXPECT_EQ(common::subtract_whole(min, 1), min);
+    EXPECT_EQ(common::subtract_whole(0, min), max);
+    EXPECT_EQ(common::subtract_whole(max, -1), max);
 }

@@ -1,0 +1,68 @@
+#include "consumption/checkout.h"
+
+#include <string>
+
+#include "common/date_time.h"
+#include "common/whole_value.h"
+#include "consumption/checkout_panel.h"
+#include "consumption/text_between.h"
+#include "db/shared_connection.h"
+#include "db/statement.h"
+#include "members/member_sums.h"
+#include "operators/operator_identity.h"
+#include "ui/controls.h"
+#include "ui/platform.h"
+
+namespace consumption {
+
+void checkout()
+{
+    const std::string total = ui::edit("编辑框_快速消费_消费总金额").text();
+    if (common::whole_value(total) == 0) return;
+    db::ensure_shared_connection();
+
+    cost_record record;
+    record.user_id = ui::edit("编辑框_快速消费_卡号").text();
+    record.user_name = ui::edit("编辑框_快速消费_姓名").text();
+    record.boss_id = operators::op_boss_id();
+    record.boss_name = operators::op_boss_name();
+    record.cost_notes = ui::edit("编辑框_快速消费_备注").text();
+    record.cost_date = common::format_date_time(ui::date("日期框_消费管理_自定义时间").value(), "yyyy-MM-dd ",
+                                                "HH:mm:ss");
+    const ui::item_box picks = ui::list_box("列表框_快速消费_结账清单");
+    if (picks.count() == 1) {
+        record.xm_id = std::to_string(picks.item_value(0));
+        record.xm_name = split_checkout_entry(picks.item_text(0)).name;
+    } else {
+        record.xm_name = std::to_string(picks.count()) + "个项目";
+    }
+    record.cost_money = total;
+    record.xm_money = total;
+
+    if (!insert_cost_record(record)) {
+        ui::show_balloon("操作失败，请检查网络及数据库", ui::mouse_x(), ui::mouse_y(), -1, false);
+        return;
+    }
+    ui::edit("编辑框_快速消费_备注").set_text("");
+    ui::show_balloon("操作成功", ui::mouse_x(), ui::mouse_y(), -1, false);
+    members::refresh_selected_member_sums();
+    members::copy_sums_to_backup_list(members::copy_rows::selected);
+    // The refresh resets an open panel only when it recomputed a row; the picks
+    // go in any case, or a second press would record the same amount again.
+    clear_checkout_picks();
+}
+
+bool insert_cost_record(cost_record& record)
+{
+    static const std::string live = "0";
+    record.cost_del = live;
+    return db::execute(db::ensure_shared_connection(),
+                       "INSERT INTO `costlist` (`cost_notes`, `cost_money`, `cost_del`, `cost_date`, `xm_id`, "
+                       "`xm_name`, `xm_money`, `user_id`, `user_name`, `boss_id`, `boss_name`) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       {record.cost_notes, record.cost_money, record.cost_del, record.cost_date, record.xm_id,
+                        record.xm_name, record.xm_money, record.user_id, record.user_name, record.boss_id,
+                        record.boss_name});
+}
+
+}  // namespace consumption

@@ -1,0 +1,161 @@
+#include "consumption/checkout_panel.h"
+
+#include <cstdint>
+
+#include "common/date_time.h"
+#include "common/whole_value.h"
+#include "consumption/checkout.h"
+#include "consumption/text_between.h"
+#include "consumption/xm_catalogue.h"
+#include "db/shared_connection.h"
+#include "members/member_list.h"
+#include "ui/platform.h"
+
+namespace consumption {
+
+namespace {
+
+const char* const panel_name = "外形框_快速消费";
+const char* const balance_box = "编辑框_快速消费_现有余额";
+const char* const total_box = "编辑框_快速消费_消费总金额";
+const char* const count_box = "编辑框_快速消费_消费项目数";
+const char* const after_box = "编辑框_快速消费_消费后余额";
+const char* const notes_box = "编辑框_快速消费_备注";
+const char* const item_list = "列表框_快速消费_消费项目清单";
+const char* const picks_list = "列表框_快速消费_结账清单";
+const char* const short_of_money = "余额不足，不能消费";
+
+std::int64_t whole_of(const char* box) { return common::whole_value(ui::edit(box).text()); }
+
+void set_balance_after()
+{
+    ui::edit(after_box).set_text(std::to_string(common::subtract_whole(whole_of(balance_box), whole_of(total_box))));
+}
+
+// One line per pick, in picking order; the notes put the item's id before each.
+std::string pick_lines(const ui::item_box& picks, bool with_ids)
+{
+    std::string lines;
+    for (int i = 0; i < picks.count(); ++i) {
+        if (i > 0) lines += "\r\n";
+        if (with_ids) lines += "{" + std::to_string(picks.item_value(i)) + "}";
+        lines += picks.item_text(i);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void clear_checkout_picks()
+{
+    ui::list_box(picks_list).clear();
+    for (const char* box : {total_box, after_box, count_box, notes_box}) ui::edit(box).set_text("");
+}
+
+void open_checkout_panel()
+{
+    ui::panel("外形框_新增会员").set_visible(false);
+    clear_checkout_picks();
+    ui::date("日期框_消费管理_自定义时间").set_value(common::now());
+
+    ui::list_view members_list = members::member_list();
+    const int row = members_list.current_row();
+    if (row < 0) return;
+    const std::string card = members_list.cell(row, members::member_list_row::card);
+    const std::string name = members_list.cell(row, members::member_list_row::name);
+    if (card.empty()) return;
+
+    ui::control panel = ui::panel(panel_name);
+    ui::control consume = ui::button("按钮_消费");
+    panel.move(ui::tabs("选择夹1").width() - panel.width() - 5, consume.top() + consume.height() + 5);
+    panel.set_visible(true);
+    ui::edit("编辑框_快速消费_卡号").set_text(card);
+    ui::edit("编辑框_快速消费_姓名").set_text(name);
+    // A member without a name is told by the phone number, in a box over the name.
+    ui::control phone = ui::edit("编辑框_快速消费_手机号");
+    phone.set_visible(ui::edit("编辑框_快速消费_姓名").text().empty());
+    phone.set_text("本会员姓名为空\r\n----------------\r\n手机号[" +
+                   members_list.cell(row, members::member_list_row::tel) + "]");
+    ui::edit(balance_box).set_text(members_list.cell(row, members::member_list_row::balance));
+    ui::item_box items = ui::list_box(item_list);
+    fill_checkout_item_list(items);
+    items.focus();
+}
+
+void fill_checkout_item_list(ui::item_box list)
+{
+    list.clear();
+    db::ensure_shared_connection();
+    const std::uint64_t n = db::run_shared_select(active_items_statement);
+    xm_record record;
+    for (std::uint64_t i = 1; i <= n; ++i) {
+        read_xm_row(record, *db::shared_record_set(), i);
+        list.add_item(checkout_entry_text(record.xm_name, record.xm_money), common::whole_value(record.xm_id));
+    }
+    db::free_shared_record_set();
+}
+
+void add_checkout_item()
+{
+    ui::item_box items = ui::list_box(item_list);
+    const int current = items.current();
+    if (current < 0) return;
+    const std::string text = items.item_text(current);
+    // The item's own price: an entry's last bracket pair holds it.
+    const std::int64_t price = common::whole_value(split_checkout_entry(text).price);
+    const std::int64_t left = common::subtract_whole(whole_of(balance_box), whole_of(total_box));
+    if (left < price) {
+        ui::show_balloon(short_of_money, ui::mouse_x(), ui::mouse_y(), -1, true);
+        return;
+    }
+    ui::item_box picks = ui::list_box(picks_list);
+    picks.add_item(text, items.item_value(current));
+    ui::edit(total_box).set_text(std::to_string(common::add_whole(whole_of(total_box), price)));
+    ui::edit(count_box).set_text(std::to_string(common::add_whole(whole_of(count_box), 1)));
+    set_balance_after();
+    ui::edit(notes_box).set_text("");
+    ui::edit(notes_box).set_text(pick_lines(picks, true));
+}
+
+void guard_checkout_total()
+{
+    const std::int64_t balance = whole_of(balance_box);
+    const std::int64_t total = whole_of(total_box);
+    // Only a positive total above the balance is cut back, and never to below 0:
+    // a negative balance written as the total would be recorded as a consumption.
+    if (total > 0 && total > balance) {
+        ui::show_balloon(short_of_money, ui::window_left() + 900, ui::window_top() + 360, -1, true);
+        ui::edit(total_box).set_text(balance < 0 ? "0" : ui::edit(balance_box).text());
+    }
+    set_balance_after();
+}
+
+void show_checkout_picks()
+{
+    ui::show_balloon(pick_lines(ui::list_box(picks_list), false), ui::mouse_x(), ui::mouse_y() - 15, 1, true);
+}
+
+void checkout_panel_follows_row()
+{
+    if (ui::panel(panel_name).visible()) open_checkout_panel();
+}
+
+void take_refreshed_balance(const std::string& balance)
+{
+    if (!ui::panel(panel_name).visible()) return;
+    ui::edit(balance_box).set_text(balance);
+    open_checkout_panel();
+}
+
+void bind_checkout_panel()
+{
+    ui::button("按钮_消费").on_clicked(open_checkout_panel);
+    ui::button("按钮_快速消费_清空").on_left_button_down(open_checkout_panel);
+    ui::button("按钮_快速消费_关闭").on_left_button_down([] { ui::panel(panel_name).set_visible(false); });
+    ui::button("按钮_快速消费_确定结账").on_left_button_down(checkout);
+    ui::list_box(item_list).on_double_clicked(add_checkout_item);
+    ui::edit(total_box).on_text_changed(guard_checkout_total);
+    ui::edit(count_box).on_left_button_down(show_checkout_picks);
+}
+
+}  // namespace consumption

@@ -1,0 +1,179 @@
+// Recording a checkout from the checkout panel, on the real window against the test database.
+#include <gtest/gtest.h>
+
+#include <QCursor>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/main_window_fixture.h"
+#include "common/date_time.h"
+#include "consumption/checkout_fixture.h"
+#include "db/shared_connection.h"
+#include "members/member_list.h"
+#include "ui/controls.h"
+
+namespace {
+
+using app_test::u8;
+using consumption_test::checkout_test;
+using consumption_test::picks_state;
+
+class Checkout : public checkout_test {
+protected:
+    void SetUp() override
+    {
+        checkout_test::SetUp();
+        add_item("3", "足疗", "88");
+        add_item("5", "修脚", "40");
+        add_member("10001", "张三", "13800001111");
+        add_pay("10001", "300", "300");
+    }
+
+    static std::vector<std::string> cost_row(const std::string& id)
+    {
+        const auto rows = test_env::sql_rows(
+            "SELECT `cost_notes`, `cost_money`, `cost_del`, `cost_date`, `xm_id`, `xm_name`, `xm_money`, "
+            "`user_id`, `user_name`, `boss_id`, `boss_name` FROM `costlist` WHERE `cost_id` = ?",
+            {id});
+        return rows.empty() ? std::vector<std::string>{} : rows[0];
+    }
+    static std::string cost_rows() { return test_env::sql_value("SELECT COUNT(*) FROM `costlist`"); }
+    static std::string last_cost_id() { return test_env::sql_value("SELECT MAX(`cost_id`) FROM `costlist`"); }
+
+    static void expect_balloon_at_mouse(const char* text)
+    {
+        const app_test::balloon_state tip = app_test::balloon();
+        EXPECT_TRUE(tip.shown);
+        EXPECT_EQ(u8(tip.text), u8(text));
+        EXPECT_EQ(tip.point, QCursor::pos());
+    }
+};
+
+TEST_F(Checkout, OnePickIsRecordedWithTheItemAndTheMembersFiguresFollow)
+{
+    open_member_page();
+    const std::string boss_id = test_env::sql_value("SELECT `boss_id` FROM `bosslist`");
+    open_for("10001");
+    pick("足疗[88]");
+    ui::date("日期框_消费管理_自定义时间").set_value(common::make_date_time(2024, 5, 2, 15, 4, 5));
+    press("按钮_快速消费_确定结账");
+
+    ASSERT_EQ(cost_rows(), "1");
+    const std::vector<std::string> expected = {"{3}足疗[88]", "88", "0", "2024-05-02 15:04:05", "3", "足疗", "88",
+                                               "10001", "张三", boss_id, "老板"};
+    EXPECT_EQ(cost_row(last_cost_id()), expected);
+    expect_balloon_at_mouse("操作成功");
+
+    // The panel is reset for the member with the new balance.
+    EXPECT_TRUE(ui::panel("外形框_快速消费").visible());
+    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "212");
+    EXPECT_EQ(picks(), picks_state{});
+    EXPECT_NE(ui::date("日期框_消费管理_自定义时间").value(), common::make_date_time(2024, 5, 2, 15, 4, 5));
+    const std::vector<std::string> figures = {"1", "300", "300", "1", "88", "212"};
+    EXPECT_EQ(sums_of(members::member_list(), "10001"), figures);
+    EXPECT_EQ(sums_of(members::backup_list(), "10001"), figures);
+
+    // A second press finds nothing to record.
+    hide_balloon();
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(cost_rows(), "1");
+    EXPECT_FALSE(app_test::balloon().shown);
+}
+
+TEST_F(Checkout, TheRecordNamesOneItemOrCountsThePicks)
+{
+    // "乕" ends in the byte of "[" and "乚" in that of "]" in GBK.
+    add_item("8", "足疗[1]", "88");
+    add_item("9", "乕乚", "40");
+    const struct {
+        const char* what;
+        std::vector<std::string> picks;
+        std::string typed_total;  // "" keeps the picks' total
+        std::string xm_id, xm_name, money, notes;
+    } cases[] = {
+        {"one pick, total lowered", {"足疗[88]"}, "80", "3", "足疗", "80", "{3}足疗[88]"},
+        {"two picks", {"足疗[88]", "修脚[40]"}, "", "", "2个项目", "128", "{3}足疗[88]\r\n{5}修脚[40]"},
+        {"the same item twice", {"修脚[40]", "修脚[40]"}, "", "", "2个项目", "80", "{5}修脚[40]\r\n{5}修脚[40]"},
+        {"a total without picks", {}, "50", "", "0个项目", "50", ""},
+        {"brackets in the name", {"足疗[1][88]"}, "", "8", "足疗[1]", "88", "{8}足疗[1][88]"},
+        {"second bytes of [ and ]", {"乕乚[40]"}, "", "9", "乕乚", "40", "{9}乕乚[40]"},
+        {"a negative total", {}, "-20", "", "0个项目", "-20", ""},
+    };
+    add_pay("10001", "700", "700");
+    open_member_page();
+    select_member("10001");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        click("按钮_消费");
+        for (const std::string& p : c.picks) pick(p);
+        if (!c.typed_total.empty()) type_total(c.typed_total);
+        press("按钮_快速消费_确定结账");
+        const std::vector<std::string> row = cost_row(last_cost_id());
+        ASSERT_EQ(row.size(), 11u);
+        EXPECT_EQ(u8(row[0]), u8(c.notes));
+        EXPECT_EQ(row[1], c.money);
+        EXPECT_EQ(row[4], c.xm_id);
+        EXPECT_EQ(u8(row[5]), u8(c.xm_name));
+        EXPECT_EQ(row[6], c.money);
+    }
+    // 80 + 128 + 80 + 50 + 88 + 40 - 20 spent of 1000.
+    EXPECT_EQ(sums_of(members::member_list(), "10001"),
+              (std::vector<std::string>{"2", "1000", "1000", "7", "446", "554"}));
+    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "554");
+}
+
+TEST_F(Checkout, AWholeTotalOfNothingRecordsNothing)
+{
+    open_member_page();
+    open_for("10001");
+    for (const std::string typed : {"", "0", "abc", "0.9"}) {
+        SCOPED_TRACE(typed);
+        type_total(typed);
+        press("按钮_快速消费_确定结账");
+        EXPECT_EQ(cost_rows(), "0");
+        EXPECT_FALSE(app_test::balloon().shown);
+        EXPECT_EQ(picks().total, typed);
+    }
+}
+
+TEST_F(Checkout, AFailedInsertLeavesThePanelAsItWas)
+{
+    std::uint32_t now = 0;
+    db::set_millisecond_clock([&now] { return now; });
+    open_member_page();
+    open_for("10001");
+    pick("足疗[88]");
+    pick("修脚[40]");
+    ui::edit("编辑框_快速消费_备注").set_text("加急");
+    const picks_state before = picks();
+    // The server is gone and the shared connection is due for its reopen.
+    test_env::point_db_at_nothing();
+    now += 60001;
+    press("按钮_快速消费_确定结账");
+
+    expect_balloon_at_mouse("操作失败，请检查网络及数据库");
+    EXPECT_EQ(picks(), before);
+    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "300");
+    test_env::point_db_at_test_db();
+    EXPECT_EQ(cost_rows(), "0");
+}
+
+TEST_F(Checkout, WithNoMemberRowCurrentTheChargedPicksStillGo)
+{
+    open_member_page();
+    open_for("10001");
+    // A search or a reload can leave no row current; the panel keeps its member.
+    select_member("");
+    pick("修脚[40]");
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(cost_rows(), "1");
+    EXPECT_EQ(cost_row(last_cost_id())[7], "10001");
+    EXPECT_EQ(picks(), picks_state{});
+
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(cost_rows(), "1");
+}
+
+}  // namespace
