@@ -141,6 +141,12 @@ int window_top();
 int window_height();
 void set_window_height(int h);
 
+namespace testing {
+// Why ui::<function>(name) would stop the program (no such control, or one of
+// another kind), or "" when it finds a fitting control.
+std::string lookup_problem(const std::string& function, const char* name);
+}  // namespace testing
+
 // Aborts (failing any test) when called off the window thread.
 void check_window_thread();
 bool on_window_thread_now();

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include <string>
+
 #include "common/gbk.h"
 #include "ui/controls.h"
 #include "ui/registry.h"
@@ -20,16 +22,6 @@
 namespace ui {
 
 namespace {
-
-QWidget* find_checked(const char* name, const char* expected, bool (*fits)(QWidget*))
-{
-    check_window_thread();
-    QWidget* w = detail::find_control(name);
-    const std::string readable = common::gbk_to_utf8(name ? name : "");
-    if (!w) qFatal("ui: no control named %s in the main window", readable.c_str());
-    if (!fits(w)) qFatal("ui: control %s is no %s", readable.c_str(), expected);
-    return w;
-}
 
 bool is_edit(QWidget* w) { return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w); }
 bool is_label(QWidget* w) { return qobject_cast<QLabel*>(w); }
@@ -47,18 +39,75 @@ bool is_tabs(QWidget* w) { return qobject_cast<QTabWidget*>(w); }
 bool is_date(QWidget* w) { return qobject_cast<QDateTimeEdit*>(w); }
 bool is_any(QWidget*) { return true; }
 
+// Each lookup by name: what it is called, what it expects, which widgets fit.
+struct lookup_kind {
+    const char* function;
+    const char* expected;
+    bool (*fits)(QWidget*);
+};
+constexpr lookup_kind any_kind{"any", "control", is_any};
+constexpr lookup_kind edit_kind{"edit", "edit box", is_edit};
+constexpr lookup_kind label_kind{"label", "label", is_label};
+constexpr lookup_kind button_kind{"button", "button", is_button};
+constexpr lookup_kind panel_kind{"panel", "panel", is_panel};
+constexpr lookup_kind check_kind{"check", "check box", is_check};
+constexpr lookup_kind combo_kind{"combo", "combo box", is_combo};
+constexpr lookup_kind list_box_kind{"list_box", "list box", is_list_box};
+constexpr lookup_kind list_kind{"list", "report list view", is_list};
+constexpr lookup_kind tabs_kind{"tabs", "tab control", is_tabs};
+constexpr lookup_kind date_kind{"date", "date box", is_date};
+constexpr const lookup_kind* lookup_kinds[] = {&any_kind,   &edit_kind,     &label_kind, &button_kind,
+                                               &panel_kind, &check_kind,    &combo_kind, &list_box_kind,
+                                               &list_kind,  &tabs_kind,     &date_kind};
+
+// The control that `k` finds by name, or nothing with the reason.
+QWidget* find_fitting(const char* name, const lookup_kind& k, std::string& problem)
+{
+    check_window_thread();
+    QWidget* w = detail::find_control(name);
+    const std::string readable = common::gbk_to_utf8(name ? name : "");
+    if (!w)
+        problem = "no control named " + readable + " in the main window";
+    else if (!k.fits(w))
+        problem = "control " + readable + " is no " + k.expected;
+    return problem.empty() ? w : nullptr;
+}
+
+QWidget* find_checked(const char* name, const lookup_kind& k)
+{
+    std::string problem;
+    QWidget* w = find_fitting(name, k, problem);
+    if (!w) qFatal("ui: %s", problem.c_str());
+    return w;
+}
+
 }  // namespace
 
-control any(const char* name) { return control(find_checked(name, "control", is_any)); }
-control edit(const char* name) { return control(find_checked(name, "edit box", is_edit)); }
-control label(const char* name) { return control(find_checked(name, "label", is_label)); }
-control button(const char* name) { return control(find_checked(name, "button", is_button)); }
-control panel(const char* name) { return control(find_checked(name, "panel", is_panel)); }
-check_box check(const char* name) { return check_box(find_checked(name, "check box", is_check)); }
-item_box combo(const char* name) { return item_box(find_checked(name, "combo box", is_combo)); }
-item_box list_box(const char* name) { return item_box(find_checked(name, "list box", is_list_box)); }
-list_view list(const char* name) { return list_view(find_checked(name, "report list view", is_list)); }
-tab_control tabs(const char* name) { return tab_control(find_checked(name, "tab control", is_tabs)); }
-date_box date(const char* name) { return date_box(find_checked(name, "date box", is_date)); }
+control any(const char* name) { return control(find_checked(name, any_kind)); }
+control edit(const char* name) { return control(find_checked(name, edit_kind)); }
+control label(const char* name) { return control(find_checked(name, label_kind)); }
+control button(const char* name) { return control(find_checked(name, button_kind)); }
+control panel(const char* name) { return control(find_checked(name, panel_kind)); }
+check_box check(const char* name) { return check_box(find_checked(name, check_kind)); }
+item_box combo(const char* name) { return item_box(find_checked(name, combo_kind)); }
+item_box list_box(const char* name) { return item_box(find_checked(name, list_box_kind)); }
+list_view list(const char* name) { return list_view(find_checked(name, list_kind)); }
+tab_control tabs(const char* name) { return tab_control(find_checked(name, tabs_kind)); }
+date_box date(const char* name) { return date_box(find_checked(name, date_kind)); }
+
+namespace testing {
+
+std::string lookup_problem(const std::string& function, const char* name)
+{
+    for (const lookup_kind* k : lookup_kinds) {
+        if (function != k->function) continue;
+        std::string problem;
+        find_fitting(name, *k, problem);
+        return problem;
+    }
+    return "no lookup ui::" + function;
+}
+
+}  // namespace testing
 
 }  // namespace ui
