@@ -228,9 +228,11 @@ TEST_F(MemberDeletion, OpenPanelsOfTheDeletedMemberAreHidden)
     add_members();
     open_and_log_in();
     show_members();
-    // The checkout panel as its opening leaves it: its hidden card box holds its member.
-    const auto open_checkout = [](const std::string& card) {
-        ui::edit("编辑框_快速消费_卡号").set_text(card);
+    const auto open_checkout = [] { click("按钮_消费"); };
+    // An open checkout panel follows the current row, so one of another member
+    // is written here: its hidden card box holds its member.
+    const auto checkout_of_another_member = [] {
+        ui::edit("编辑框_快速消费_卡号").set_text("1");
         ui::panel("外形框_快速消费").set_visible(true);
     };
     const auto open_recharge = [] { click("按钮_充值"); };
@@ -244,9 +246,9 @@ TEST_F(MemberDeletion, OpenPanelsOfTheDeletedMemberAreHidden)
         const char* panel;
         bool stays;
     } cases[] = {
-        {"checkout of the member", [&] { open_checkout("2"); }, "外形框_快速消费", false},
-        {"checkout of another member", [&] { open_checkout("1"); }, "外形框_快速消费", true},
-        {"recharge of the member", [&] { open_recharge(); }, "外形框_新增会员", false},
+        {"checkout of the member", open_checkout, "外形框_快速消费", false},
+        {"checkout of another member", checkout_of_another_member, "外形框_快速消费", true},
+        {"recharge of the member", open_recharge, "外形框_新增会员", false},
         {"new member typed with that card number", [&] { open_new_member("2"); }, "外形框_新增会员", true},
     };
     for (const auto& c : cases) {

@@ -264,13 +264,16 @@ TEST_P(RecordDeletion, TheSelectedMembersAndTheRecordsMembersFiguresAreRecompute
     const std::string after_1 = pay ? "-88" : "120";  // a recharge deleted lowers, a consumption raises
     const std::string after_2 = pay ? "-40" : "200";
 
-    // The selected member's record.
+    // The selected member's record, with the member's checkout open.
     members::member_list().set_current_row(members::member_list().find_row(0, 0, "1"));
+    click("按钮_消费");
+    ASSERT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "32");
     show_all_records();
     deletion_test::answer_danger_box(answer::ok);
     delete_by(way::delete_key, row_of("1"));
     for (const auto& l : {members::member_list(), members::backup_list()})
         EXPECT_EQ(balance_of(l, "1"), after_1);
+    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), after_1);
 
     // Another member's record, while a search shows only the selected member.
     ui::edit("编辑框_会员管理_搜索").set_text("1111");
