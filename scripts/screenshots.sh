@@ -15,3 +15,6 @@ QT_QPA_PLATFORM=offscreen "$build/tests/app/nzt_form_screenshots" "$out"
 # The new-member panel and the recharge panel, filled in.
 "$root/scripts/window-screenshot.sh" 'MemberPanelScreenshot.DISABLED_SavesTheNewMemberPanel' "$out/page0_new_member_filled.png"
 "$root/scripts/window-screenshot.sh" 'MemberPanelScreenshot.DISABLED_SavesTheRechargePanel' "$out/page0_recharge_filled.png"
+# The service-item panel listing items, and the checkout panel with picks.
+"$root/scripts/window-screenshot.sh" 'CheckoutScreenshot.DISABLED_SavesTheItemPanel' "$out/page3_item_panel_with_items.png"
+"$root/scripts/window-screenshot.sh" 'CheckoutScreenshot.DISABLED_SavesTheCheckoutPanelWithPicks' "$out/page0_checkout_with_picks.png"
