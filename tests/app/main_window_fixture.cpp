@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QTest>
+
+#include <cstdlib>
 
 #include "app/main_window.h"
 #include "common/gbk.h"
@@ -88,6 +91,21 @@ balloon_state balloon()
         }
     }
     return state;
+}
+
+void hide_balloon()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == ui::to_qt("气球提示框1")) w->hide();
+}
+
+::testing::AssertionResult save_screenshot(QWidget& window)
+{
+    const char* path = std::getenv("NZT_SCREENSHOT");
+    if (!path || !*path) return ::testing::AssertionFailure() << "NZT_SCREENSHOT names the PNG file to write";
+    if (!window.grab().save(QString::fromLocal8Bit(path), "PNG"))
+        return ::testing::AssertionFailure() << "cannot write " << path;
+    return ::testing::AssertionSuccess();
 }
 
 std::string u8(const std::string& gbk) { return common::gbk_to_utf8(gbk); }

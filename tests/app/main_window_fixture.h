@@ -40,6 +40,11 @@ struct balloon_state {
     QPoint point;
 };
 balloon_state balloon();
+// Hides the balloon tip, so that a later check sees only a balloon shown after this.
+void hide_balloon();
+
+// Saves the window into the PNG file that NZT_SCREENSHOT names: the picture tests.
+::testing::AssertionResult save_screenshot(QWidget& window);
 
 // Readable GBK in assertion output.
 std::string u8(const std::string& gbk);

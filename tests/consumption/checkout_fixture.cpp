@@ -1,6 +1,5 @@
 #include "consumption/checkout_fixture.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 
@@ -22,7 +21,7 @@ void checkout_test::open_member_page()
 {
     open_and_log_in();
     show_members();
-    hide_balloon();
+    app_test::hide_balloon();
 }
 
 void checkout_test::select_member(const std::string& card)
@@ -59,12 +58,6 @@ void checkout_test::type_total(const std::string& text)
 }
 
 void checkout_test::press(const char* name) { QTest::mousePress(ui::any(name).widget(), Qt::LeftButton); }
-
-void checkout_test::hide_balloon()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == ui::to_qt("气球提示框1")) w->hide();
-}
 
 picks_state checkout_test::picks()
 {

@@ -35,7 +35,6 @@ protected:
     static void type_total(const std::string& text);
     // Left button pressed on a link label or box.
     static void press(const char* name);
-    static void hide_balloon();
 
     static picks_state picks();
     static std::vector<std::string> entries();

@@ -20,6 +20,7 @@ namespace {
 
 using app_test::u8;
 using consumption_test::checkout_test;
+using app_test::hide_balloon;
 using consumption_test::picks_state;
 
 const char* const short_of_money = "余额不足，不能消费";

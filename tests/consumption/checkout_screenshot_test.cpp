@@ -2,11 +2,6 @@
 // into PNG files for the README. Off by default; scripts/screenshots.sh runs them.
 #include <gtest/gtest.h>
 
-#include <QPixmap>
-#include <QString>
-
-#include <cstdlib>
-
 #include "consumption/checkout_fixture.h"
 #include "ui/controls.h"
 
@@ -30,12 +25,7 @@ protected:
         add_cost("10001", "88");
     }
 
-    void save()
-    {
-        const char* path = std::getenv("NZT_SCREENSHOT");
-        ASSERT_TRUE(path && *path) << "NZT_SCREENSHOT names the PNG file to write";
-        ASSERT_TRUE(window->grab().save(QString::fromLocal8Bit(path), "PNG"));
-    }
+    void save() { ASSERT_TRUE(app_test::save_screenshot(*window)); }
 };
 
 TEST_F(CheckoutScreenshot, DISABLED_SavesTheItemPanel)
@@ -55,7 +45,7 @@ TEST_F(CheckoutScreenshot, DISABLED_SavesTheCheckoutPanelWithPicks)
     pick("足疗[88]");
     pick("修脚[40]");
     pick("修脚[40]");
-    hide_balloon();
+    app_test::hide_balloon();
     save();
 }
 

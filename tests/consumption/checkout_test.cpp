@@ -18,6 +18,7 @@ namespace {
 
 using app_test::u8;
 using consumption_test::checkout_test;
+using app_test::hide_balloon;
 using consumption_test::picks_state;
 
 class Checkout : public checkout_test {

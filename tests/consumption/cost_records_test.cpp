@@ -2,7 +2,6 @@
 // balloon of a checkout's items.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCursor>
 #include <QTest>
 
@@ -11,7 +10,6 @@
 
 #include "recharges/records_view_fixture.h"
 #include "ui/controls.h"
-#include "ui/text.h"
 
 namespace {
 
@@ -30,11 +28,7 @@ protected:
 
     static ui::list_view list() { return ui::list(cost_view.names.list); }
 
-    static void hide_balloon()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == ui::to_qt("气球提示框1")) w->hide();
-    }
+    static void hide_balloon() { app_test::hide_balloon(); }
 
     // The balloon shows "\r\n" as a line break.
     static std::string shown(std::string text)

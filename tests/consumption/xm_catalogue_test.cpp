@@ -1,7 +1,6 @@
 // The service-item panel on the settings page, on the real window against the test database.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCursor>
 #include <QTest>
 
@@ -13,7 +12,6 @@
 #include "operators/password_hash.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
-#include "ui/text.h"
 
 namespace {
 
@@ -33,17 +31,12 @@ protected:
     {
         open_window();
         log_in("Chief", password);
-        hide_balloon();
+        // The login's own balloon would otherwise stand for seconds.
+        app_test::hide_balloon();
         click("按钮_系统设置");
         click("按钮_系统设置_修改消费项目");
     }
 
-    // The login's own balloon would otherwise stand for seconds.
-    static void hide_balloon()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == ui::to_qt("气球提示框1")) w->hide();
-    }
 
     static void click(const char* name) { QTest::mouseClick(ui::any(name).widget(), Qt::LeftButton); }
 

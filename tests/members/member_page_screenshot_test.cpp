@@ -2,11 +2,6 @@
 // file for the README. Off by default; scripts/screenshots.sh runs it.
 #include <gtest/gtest.h>
 
-#include <QPixmap>
-#include <QString>
-
-#include <cstdlib>
-
 #include "members/member_list.h"
 #include "members/member_page_fixture.h"
 
@@ -34,9 +29,7 @@ TEST_F(MemberPageScreenshot, DISABLED_SavesTheMemberPage)
     show_members();
     members::member_list().set_current_row(members::member_list().find_row(0, 0, "10001"));
     ASSERT_TRUE(panel_shows("10001", "张三", "374"));
-    const char* path = std::getenv("NZT_SCREENSHOT");
-    ASSERT_TRUE(path && *path) << "NZT_SCREENSHOT names the PNG file to write";
-    ASSERT_TRUE(window->grab().save(QString::fromLocal8Bit(path), "PNG"));
+    ASSERT_TRUE(app_test::save_screenshot(*window));
 }
 
 }  // namespace

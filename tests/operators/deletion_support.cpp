@@ -145,12 +145,6 @@ std::vector<unsigned long> failing_statements::connections() const
     return ids;
 }
 
-void hide_balloon()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == ui::to_qt("气球提示框1")) w->hide();
-}
-
 void expect_failures_silent(const std::string& table, const std::string& event,
                             const std::function<void()>& delete_row)
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_fixture.h"
 #include "common/date_time.h"
 
 namespace deletion_test {
@@ -48,7 +49,7 @@ public:
     std::vector<unsigned long> connections() const;
 };
 
-void hide_balloon();
+using app_test::hide_balloon;
 
 // Runs a confirmed deletion twice, once with its statement (`event` on
 // `table`) refused by the server and once with the server out of reach: each

@@ -3,11 +3,6 @@
 // scripts/screenshots.sh runs them.
 #include <gtest/gtest.h>
 
-#include <QPixmap>
-#include <QString>
-
-#include <cstdlib>
-
 #include "members/member_list.h"
 #include "members/member_panel_fixture.h"
 #include "settings/settings.h"
@@ -32,12 +27,7 @@ protected:
         load_members();
     }
 
-    void save()
-    {
-        const char* path = std::getenv("NZT_SCREENSHOT");
-        ASSERT_TRUE(path && *path) << "NZT_SCREENSHOT names the PNG file to write";
-        ASSERT_TRUE(window->grab().save(QString::fromLocal8Bit(path), "PNG"));
-    }
+    void save() { ASSERT_TRUE(app_test::save_screenshot(*window)); }
 };
 
 TEST_F(MemberPanelScreenshot, DISABLED_SavesTheNewMemberPanel)
