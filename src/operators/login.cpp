@@ -25,8 +25,10 @@ void show_login_balloon(const std::string& text)
 bool check_operator_login()
 {
     MYSQL* connection = db::ensure_shared_connection();
+    // Login names are equal byte for byte: the table's collation alone would let
+    // "chief" or "Chief " stand for "Chief".
     std::optional<db::record_set> set =
-        db::query(connection, "SELECT * FROM `nuanzutang`.`bosslist` WHERE `boss_tel` = ?",
+        db::query(connection, "SELECT * FROM `nuanzutang`.`bosslist` WHERE BINARY `boss_tel` = ?",
                   {ui::edit("编辑框_用户名").text()});
     if (!set)
         return false;

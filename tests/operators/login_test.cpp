@@ -158,6 +158,8 @@ TEST_F(Login, AWrongPasswordFailsWithTheBalloonAndTheFocusInThePasswordBox)
         {"other letter case, hash", hash, "Chief", "SECRET1"},
         {"trailing blank, hash", hash, "Chief", "Secret1 "},
         {"unknown login name", "Secret1", "Nobody", "Secret1"},
+        {"login name in another letter case", "Secret1", "chief", "Secret1"},
+        {"login name with a trailing blank", "Secret1", "Chief ", "Secret1"},
         {"empty stored key", "", "Chief", "x"},
         {"the hash itself typed", hash, "Chief", hash},
     };
