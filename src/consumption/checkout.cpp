@@ -1,5 +1,6 @@
 #include "consumption/checkout.h"
 
+#include <optional>
 #include <string>
 
 #include "common/date_time.h"
@@ -8,6 +9,7 @@
 #include "consumption/text_between.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
+#include "members/member_list.h"
 #include "members/member_sums.h"
 #include "operators/operator_identity.h"
 #include "ui/controls.h"
@@ -45,8 +47,16 @@ void checkout()
     }
     ui::edit("编辑框_快速消费_备注").set_text("");
     ui::show_balloon("操作成功", ui::mouse_x(), ui::mouse_y(), -1, false);
-    members::refresh_selected_member_sums();
-    members::copy_sums_to_backup_list(members::copy_rows::selected);
+    const ui::list_view list = members::member_list();
+    const int r = list.current_row();
+    if (r >= 0 && list.cell(r, members::member_list_row::card) == record.user_id) {
+        members::refresh_selected_member_sums();
+        members::copy_sums_to_backup_list(members::copy_rows::selected);
+    } else if (std::optional<std::string> balance = members::refresh_member_sums_of(record.user_id)) {
+        // No row of the member is current (after a search, say): the panel still
+        // must not offer the money just spent.
+        take_refreshed_balance(*balance);
+    }
     // The refresh resets an open panel only when it recomputed a row; the picks
     // go in any case, or a second press would record the same amount again.
     clear_checkout_picks();

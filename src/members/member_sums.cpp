@@ -302,11 +302,11 @@ void refresh_selected_member_sums()
     if (selected_sums_hook()) selected_sums_hook()(cells->back());
 }
 
-void refresh_member_sums_of(const std::string& card)
+std::optional<std::string> refresh_member_sums_of(const std::string& card)
 {
-    if (common::whole_value(card) == 0) return;
+    if (common::whole_value(card) == 0) return std::nullopt;
     const std::optional<std::vector<std::string>> cells = member_figures(card);
-    if (!cells) return;
+    if (!cells) return std::nullopt;
     ui::list_view shown = member_list();
     for (int r = shown.find_row(0, row::card, card); r >= 0; r = shown.find_row(r + 1, row::card, card))
         shown.set_cells(r, row::pay_count, *cells);
@@ -315,6 +315,7 @@ void refresh_member_sums_of(const std::string& card)
     const int b = backup.find_row(0, row::card, card);
     if (b >= 0) backup.set_cells(b, row::pay_count, *cells);
     recomputed_at()[card] = ++recomputations;
+    return cells->back();
 }
 
 void set_selected_sums_hook(std::function<void(const std::string& balance)> hook)

@@ -57,8 +57,9 @@ void refresh_selected_member_sums();
 // Recomputes the rows of the member list whose card number is `card`, and the
 // first row of the backup list with it, on the window thread: after a record of
 // a member who need not be the selected one was deleted. Nothing changes when
-// the card number is 0, or the connection or a statement fails.
-void refresh_member_sums_of(const std::string& card);
+// the card number is 0, or the connection or a statement fails. Gives the new
+// balance when it recomputed.
+std::optional<std::string> refresh_member_sums_of(const std::string& card);
 
 // Called at the end of every refresh_selected_member_sums that recomputed a row,
 // with the new balance; the checkout registers what an open checkout panel does.

@@ -161,7 +161,7 @@ TEST_F(Checkout, AFailedInsertLeavesThePanelAsItWas)
     EXPECT_EQ(cost_rows(), "0");
 }
 
-TEST_F(Checkout, WithNoMemberRowCurrentTheChargedPicksStillGo)
+TEST_F(Checkout, WithNoMemberRowCurrentTheChargedPicksGoAndTheBalanceFollows)
 {
     open_member_page();
     open_for("10001");
@@ -172,6 +172,10 @@ TEST_F(Checkout, WithNoMemberRowCurrentTheChargedPicksStillGo)
     EXPECT_EQ(cost_rows(), "1");
     EXPECT_EQ(cost_row(last_cost_id())[7], "10001");
     EXPECT_EQ(picks(), picks_state{});
+    // The money just spent is not offered again.
+    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "260");
+    const ui::list_view backup = members::backup_list();
+    EXPECT_EQ(backup.cell(backup.find_row(0, members::member_list_row::card, "10001"), members::member_list_row::balance), "260");
 
     press("按钮_快速消费_确定结账");
     EXPECT_EQ(cost_rows(), "1");
