@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "ui/controls.h"
+#include "ui/gbk_input.h"
 #include "ui/platform.h"
 #include "ui/text.h"
 
@@ -78,6 +79,7 @@ std::optional<std::string> input_box(const std::string& prompt, const std::strin
         dialog.setTextEchoMode(QLineEdit::Password);
         dialog.setStyleSheet(u"QLineEdit { lineedit-password-character: 42; }"_s);
     }
+    if (auto* edit = dialog.findChild<QLineEdit*>()) detail::accept_only_gbk(edit);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return from_qt(dialog.textValue());
 }

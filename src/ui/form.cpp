@@ -14,6 +14,7 @@
 #include "common/gbk.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
+#include "ui/gbk_input.h"
 #include "ui/registry.h"
 #include "ui/report_view.h"
 #include "ui/tab_pages.h"
@@ -57,11 +58,12 @@ QWidget* parent_of(QWidget* window, detail::form_registry* registry, const contr
 QWidget* make_edit(const control_decl& d, QWidget* parent)
 {
     if (d.multi_line) {
-        auto* e = new QPlainTextEdit(parent);
+        auto* e = new detail::gbk_plain_text_edit(parent);
         e->setPlainText(to_qt_lines(d.text));
         return e;
     }
     auto* e = new QLineEdit(to_qt(d.text), parent);
+    detail::accept_only_gbk(e);
     if (d.masked) {
         e->setEchoMode(QLineEdit::Password);
         e->setStyleSheet(u"QLineEdit { lineedit-password-character: 42; }"_s);  // shown as "*"
@@ -76,6 +78,7 @@ QWidget* make_combo(const control_decl& d, QWidget* parent)
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);  // Enter does not add the typed text as an item
         c->setCompleter(nullptr);                 // nor does typing complete it
+        detail::accept_only_gbk(c->lineEdit());
     }
     for (const char* item : d.items) c->addItem(to_qt(item), QVariant::fromValue<qint64>(0));
     c->setCurrentIndex(-1);  // items are listed, none is chosen yet

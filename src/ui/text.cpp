@@ -1,5 +1,7 @@
 #include "ui/text.h"
 
+#include <QList>
+
 #include <algorithm>
 
 #include "common/gbk.h"
@@ -32,6 +34,14 @@ std::string from_qt(const QString& s)
     const bool ascii = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) return s.toLatin1().toStdString();
     return common::utf8_to_gbk(s.toStdString());
+}
+
+bool gbk_holds(const QString& s)
+{
+    // A lone half of a surrogate pair is a code point no text can hold either.
+    const QList<uint> characters = s.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [](uint c) { return common::gbk_holds(static_cast<char32_t>(c)); });
 }
 
 QString to_qt_lines(const std::string& gbk)

@@ -1,0 +1,107 @@
+// Edit boxes refuse, as typed or pasted, characters the database's gbk cannot hold.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "ui/controls.h"
+#include "ui/platform.h"
+#include "ui/sample_window.h"
+#include "support/modal.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using UiGbkInput = ui_test::SampleWindow;
+
+// Types the text one character at a time, as a keyboard or an input method
+// hands characters over (QTest::keyClicks knows Latin-1 only).
+void type_text(QWidget* widget, const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Typed one key at a time: the euro sign, the trade mark sign and the two
+// emoji are refused, the rest is taken.
+const QString typed = u"中€a™😀，1"_s;
+const QString taken = u"中a，1"_s;
+
+TEST_F(UiGbkInput, EditBoxesTakeOnlyWhatGbkHolds)
+{
+    show_window();
+    for (const char16_t* name : {u"编辑框_页内", u"编辑框_密码"}) {
+        auto* edit = find<QLineEdit>(name);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        type_text(edit, typed);
+        EXPECT_EQ(edit->text(), taken) << QString::fromUtf16(name).toStdString();
+
+        // A paste holding one character gbk cannot hold is refused whole.
+        QApplication::clipboard()->setText(u"好😀"_s);
+        edit->paste();
+        EXPECT_EQ(edit->text(), taken);
+        QApplication::clipboard()->setText(u"好的"_s);
+        edit->paste();
+        EXPECT_EQ(edit->text(), taken + u"好的"_s);
+    }
+
+    auto* combo = find<QComboBox>(u"组合框_登录用户名");
+    ASSERT_NE(combo, nullptr);
+    type_text(combo->lineEdit(), typed);
+    EXPECT_EQ(combo->currentText(), taken);
+
+    auto* notes = find<QPlainTextEdit>(u"编辑框_备注");
+    ASSERT_NE(notes, nullptr);
+    notes->setFocus();
+    type_text(notes, typed);
+    EXPECT_EQ(notes->toPlainText(), taken);
+    QApplication::clipboard()->setText(u"好😀"_s);
+    notes->paste();
+    EXPECT_EQ(notes->toPlainText(), taken);
+    QApplication::clipboard()->setText(u"好的"_s);
+    notes->paste();
+    EXPECT_EQ(notes->toPlainText(), taken + u"好的"_s);
+}
+
+TEST_F(UiGbkInput, TextsReadBackAsWrittenAndStayEditable)
+{
+    // A2E3 stands for no character of the server's gbk; the box still shows
+    // something for it, gives the same bytes back and takes more typing.
+    ui::control box = ui::edit("编辑框_页内");
+    box.set_text("\xA2\xE3" "暖足堂\x81\x5C");
+    EXPECT_EQ(box.text(), "\xA2\xE3" "暖足堂\x81\x5C");
+    auto* edit = find<QLineEdit>(u"编辑框_页内");
+    edit->setFocus();
+    edit->end(false);
+    type_text(edit, u"a€"_s);
+    EXPECT_EQ(box.text(), "\xA2\xE3" "暖足堂\x81\x5C" "a");
+}
+
+TEST_F(UiGbkInput, InputBoxTakesOnlyWhatGbkHolds)
+{
+    QString shown;
+    test_env::when_modal([&](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        type_text(edit, typed);
+        shown = edit->text();
+        qobject_cast<QInputDialog*>(modal)->accept();
+    });
+    EXPECT_EQ(ui::input_box("请输入", "标题", true), std::optional<std::string>("中a，1"));
+    EXPECT_EQ(shown, taken);
+}
+
+}  // namespace
