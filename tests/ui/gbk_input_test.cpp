@@ -39,41 +39,35 @@ void type_text(QWidget* widget, const QString& text)
 const QString typed = u"中€a™😀，1"_s;
 const QString taken = u"中a，1"_s;
 
+// Types into the box, then pastes: a paste holding one character gbk cannot
+// hold is refused whole, one it can hold is taken.
+template <class Box, class Text>
+void type_and_paste(Box* box, Text text_of)
+{
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    type_text(box, typed);
+    EXPECT_EQ(text_of(box), taken) << box->objectName().toStdString();
+    QApplication::clipboard()->setText(u"好😀"_s);
+    box->paste();
+    EXPECT_EQ(text_of(box), taken);
+    QApplication::clipboard()->setText(u"好的"_s);
+    box->paste();
+    EXPECT_EQ(text_of(box), taken + u"好的"_s);
+}
+
 TEST_F(UiGbkInput, EditBoxesTakeOnlyWhatGbkHolds)
 {
     show_window();
-    for (const char16_t* name : {u"编辑框_页内", u"编辑框_密码"}) {
-        auto* edit = find<QLineEdit>(name);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        type_text(edit, typed);
-        EXPECT_EQ(edit->text(), taken) << QString::fromUtf16(name).toStdString();
-
-        // A paste holding one character gbk cannot hold is refused whole.
-        QApplication::clipboard()->setText(u"好😀"_s);
-        edit->paste();
-        EXPECT_EQ(edit->text(), taken);
-        QApplication::clipboard()->setText(u"好的"_s);
-        edit->paste();
-        EXPECT_EQ(edit->text(), taken + u"好的"_s);
-    }
+    const auto line_text = [](QLineEdit* e) { return e->text(); };
+    type_and_paste(find<QLineEdit>(u"编辑框_页内"), line_text);
+    type_and_paste(find<QLineEdit>(u"编辑框_密码"), line_text);
+    type_and_paste(find<QPlainTextEdit>(u"编辑框_备注"), [](QPlainTextEdit* e) { return e->toPlainText(); });
 
     auto* combo = find<QComboBox>(u"组合框_登录用户名");
     ASSERT_NE(combo, nullptr);
     type_text(combo->lineEdit(), typed);
     EXPECT_EQ(combo->currentText(), taken);
-
-    auto* notes = find<QPlainTextEdit>(u"编辑框_备注");
-    ASSERT_NE(notes, nullptr);
-    notes->setFocus();
-    type_text(notes, typed);
-    EXPECT_EQ(notes->toPlainText(), taken);
-    QApplication::clipboard()->setText(u"好😀"_s);
-    notes->paste();
-    EXPECT_EQ(notes->toPlainText(), taken);
-    QApplication::clipboard()->setText(u"好的"_s);
-    notes->paste();
-    EXPECT_EQ(notes->toPlainText(), taken + u"好的"_s);
 }
 
 TEST_F(UiGbkInput, TextsReadBackAsWrittenAndStayEditable)
