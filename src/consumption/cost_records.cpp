@@ -60,18 +60,18 @@ void read_cost_row(std::uint64_t row, cost_record& record)
     db::record_set* set = db::shared_record_set();
     if (!set) return;
     set->seek(row - 1);
-    record.cost_id = set->text("cost_id");
-    record.cost_notes = set->text("cost_notes");
-    record.cost_money = set->text("cost_money");
-    record.cost_del = set->text("cost_del");
-    record.cost_date = set->text("cost_date");
-    record.xm_id = set->text("xm_id");
-    record.xm_name = set->text("xm_name");
-    record.xm_money = set->text("xm_money");
-    record.user_id = set->text("user_id");
-    record.user_name = set->text("user_name");
-    record.boss_id = set->text("boss_id");
-    record.boss_name = set->text("boss_name");
+    set->read("cost_id", record.cost_id);
+    set->read("cost_notes", record.cost_notes);
+    set->read("cost_money", record.cost_money);
+    set->read("cost_del", record.cost_del);
+    set->read("cost_date", record.cost_date);
+    set->read("xm_id", record.xm_id);
+    set->read("xm_name", record.xm_name);
+    set->read("xm_money", record.xm_money);
+    set->read("user_id", record.user_id);
+    set->read("user_name", record.user_name);
+    set->read("boss_id", record.boss_id);
+    set->read("boss_name", record.boss_name);
 }
 
 std::string cost_item_summary(const cost_record& record)
@@ -88,13 +88,13 @@ void load_cost_list(const std::string& card, bool date_filter, const std::string
         [&record](std::uint64_t row, std::vector<std::string>& cells, std::vector<std::int64_t>& amounts) {
             read_cost_row(row, record);
             amounts[0] = common::whole_value(record.cost_money);
-            // The record is read afresh for the next row, so its texts move into the cells.
-            cells.reserve(9);
-            std::string summary = cost_item_summary(record);
-            for (std::string* text : {&record.cost_id, &record.user_id, &record.user_name, &record.cost_date,
-                                      &record.xm_name, &record.xm_money, &record.cost_money, &summary})
-                cells.push_back(std::move(*text));
-            cells.push_back("[" + record.boss_id + "]" + record.boss_name);
+            cells.resize(9);
+            std::size_t c = 0;
+            for (const std::string* text : {&record.cost_id, &record.user_id, &record.user_name, &record.cost_date,
+                                            &record.xm_name, &record.xm_money, &record.cost_money})
+                cells[c++] = *text;
+            cells[c++] = cost_item_summary(record);
+            cells[c].assign(1, '[').append(record.boss_id).append(1, ']').append(record.boss_name);
         });
 }
 

@@ -9,6 +9,11 @@ namespace db {
 
 record_set::record_set(MYSQL_RES* result) : result_(result)
 {
+    if (result_) {
+        columns_ = mysql_num_fields(result_);
+        fields_ = mysql_fetch_fields(result_);
+        asked_as_.assign(columns_, nullptr);
+    }
     seek(0);
 }
 
@@ -22,7 +27,10 @@ record_set::record_set(record_set&& other) noexcept
       row_(std::exchange(other.row_, nullptr)),
       lengths_(std::exchange(other.lengths_, nullptr)),
       next_(std::exchange(other.next_, 0)),
-      next_column_(std::exchange(other.next_column_, 0))
+      next_column_(std::exchange(other.next_column_, 0)),
+      columns_(std::exchange(other.columns_, 0)),
+      fields_(std::exchange(other.fields_, nullptr)),
+      asked_as_(std::move(other.asked_as_))
 {
 }
 
@@ -35,6 +43,9 @@ record_set& record_set::operator=(record_set&& other) noexcept
         lengths_ = std::exchange(other.lengths_, nullptr);
         next_ = std::exchange(other.next_, 0);
         next_column_ = std::exchange(other.next_column_, 0);
+        columns_ = std::exchange(other.columns_, 0);
+        fields_ = std::exchange(other.fields_, nullptr);
+        asked_as_ = std::move(other.asked_as_);
     }
     return *this;
 }
@@ -55,26 +66,46 @@ void record_set::seek(std::uint64_t row)
     if (row_) lengths_ = mysql_fetch_lengths(result_);
 }
 
-std::string record_set::text(const char* column) const
+int record_set::column_index(const char* column) const
 {
-    if (!result_ || !column) return {};
-    const unsigned int count = mysql_num_fields(result_);
-    const MYSQL_FIELD* fields = mysql_fetch_fields(result_);
+    if (!result_ || !column || columns_ == 0) return -1;
     // Row readers ask for the columns in table order, so the search starts
     // after the column found last and mostly hits at once.
-    for (unsigned int k = 0; k < count; ++k) {
-        const unsigned int i = (next_column_ + k) % count;
-        if (std::strcmp(fields[i].name, column) == 0) {
+    const unsigned int start = next_column_ % columns_;
+    if (asked_as_[start] == column) {
+        next_column_ = start + 1;
+        return static_cast<int>(start);
+    }
+    for (unsigned int k = 0; k < columns_; ++k) {
+        const unsigned int i = (start + k) % columns_;
+        if (std::strcmp(fields_[i].name, column) == 0) {
             next_column_ = i + 1;
-            return text_at(i);
+            asked_as_[i] = column;
+            return static_cast<int>(i);
         }
     }
-    return {};
+    return -1;
+}
+
+std::string record_set::text(const char* column) const
+{
+    const int i = column_index(column);
+    return i < 0 ? std::string() : text_at(static_cast<unsigned int>(i));
+}
+
+void record_set::read(const char* column, std::string& into) const
+{
+    const int i = column_index(column);
+    if (i < 0 || !row_ || !lengths_ || !row_[i]) {
+        into.clear();
+        return;
+    }
+    into.assign(row_[i], lengths_[i]);
 }
 
 unsigned int record_set::column_count() const
 {
-    return result_ ? mysql_num_fields(result_) : 0;
+    return columns_;
 }
 
 std::string record_set::text_at(unsigned int column) const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace db {
 
@@ -21,9 +22,14 @@ public:
     // Makes row `row` (from 0) current; past the end no row is current.
     void seek(std::uint64_t row);
 
-    // The field of the current row by column name or alias, as GBK text.
+    // The field of the current row by column name or alias, as GBK text. The
+    // name is a literal (or lives, unchanged, as long as the record set): a
+    // name asked again at the same address is taken as the same name.
     // NULL, an unknown column or no current row read as "".
     std::string text(const char* column) const;
+    // The same text written into `into`, whose room is reused: a row reader
+    // that keeps one record for a whole load allocates nothing per row.
+    void read(const char* column, std::string& into) const;
     // The same field's whole value; NULL, unknown column or no row read as 0.
     std::int64_t number(const char* column) const;
 
@@ -32,7 +38,15 @@ public:
     std::string text_at(unsigned int column) const;
 
 private:
+    // The column named `column`, or -1.
+    int column_index(const char* column) const;
+
     MYSQL_RES* result_ = nullptr;
+    unsigned int columns_ = 0;
+    const MYSQL_FIELD* fields_ = nullptr;
+    // The name pointer each column was last asked by: readers pass the same
+    // literals row after row, so most lookups compare one pointer.
+    mutable std::vector<const char*> asked_as_;
     MYSQL_ROW row_ = nullptr;
     unsigned long* lengths_ = nullptr;
     // The row that the next fetch gives without a seek: the client library

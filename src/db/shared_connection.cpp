@@ -1,5 +1,7 @@
 #include "db/shared_connection.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <utility>
 
@@ -16,6 +18,9 @@ MYSQL* shared_conn = nullptr;
 bool conn_opened_once = false;
 std::uint32_t conn_last_use_ms = 0;
 std::optional<record_set> shared_set;
+
+// Rows from which a freed result's memory is handed back to the system.
+constexpr std::uint64_t big_result_rows = 10'000;
 
 std::uint32_t steady_ms()
 {
@@ -62,7 +67,12 @@ record_set* shared_record_set()
 
 void free_shared_record_set()
 {
+    const bool big = shared_set && shared_set->row_count() >= big_result_rows;
     shared_set.reset();
+    // A big result is freed in the middle of the heap, under the list rows
+    // made from it: without this its pages would stay with the program, some
+    // 20 MB after a records view of 100,000 rows.
+    if (big) malloc_trim(0);
 }
 
 void free_record_set(std::optional<record_set>& set)

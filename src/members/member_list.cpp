@@ -22,14 +22,14 @@ void read_user_row(user_record& record, std::uint64_t i)
         return;
     }
     set->seek(i - 1);
-    record.user_id = set->text("user_id");
-    record.user_del = set->text("user_del");
-    record.user_name = set->text("user_name");
-    record.user_tel = set->text("user_tel");
-    record.user_key = set->text("user_key");
-    record.user_add = set->text("user_add");
-    record.user_wxid = set->text("user_wxid");
-    record.user_notes = set->text("user_notes");
+    set->read("user_id", record.user_id);
+    set->read("user_del", record.user_del);
+    set->read("user_name", record.user_name);
+    set->read("user_tel", record.user_tel);
+    set->read("user_key", record.user_key);
+    set->read("user_add", record.user_add);
+    set->read("user_wxid", record.user_wxid);
+    set->read("user_notes", record.user_notes);
 }
 
 void load_member_list()
@@ -45,12 +45,13 @@ void load_member_list()
     const std::uint64_t n = db::run_shared_select(sql);
 
     // Both lists in one append each: a load of thousands lays the views out once.
-    std::vector<std::vector<std::string>> rows;
+    std::vector<ui::packed_row> rows;
     rows.reserve(n);
     user_record record;
     for (std::uint64_t i = 1; i <= n; ++i) {
         read_user_row(record, i);
-        rows.push_back({record.user_id, record.user_name, record.user_tel});
+        const std::string cells[] = {record.user_id, record.user_name, record.user_tel};
+        rows.emplace_back(cells, std::size(cells));
     }
     db::free_shared_record_set();
     backup.append_rows(rows);

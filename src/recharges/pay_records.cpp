@@ -43,18 +43,18 @@ void read_pay_row(std::uint64_t row, pay_record& record)
     db::record_set* set = db::shared_record_set();
     if (!set) return;
     set->seek(row - 1);
-    record.pay_id = set->text("pay_id");
-    record.pay_time = set->text("pay_time");
-    record.pay_money = set->text("pay_money");
-    record.pay_give = set->text("pay_give");
-    record.pay_total = set->text("pay_total");
-    record.pay_method = set->text("pay_method");
-    record.pay_notes = set->text("pay_notes");
-    record.pay_del = set->text("pay_del");
-    record.user_id = set->text("user_id");
-    record.user_name = set->text("user_name");
-    record.boss_id = set->text("boss_id");
-    record.boss_name = set->text("boss_name");
+    set->read("pay_id", record.pay_id);
+    set->read("pay_time", record.pay_time);
+    set->read("pay_money", record.pay_money);
+    set->read("pay_give", record.pay_give);
+    set->read("pay_total", record.pay_total);
+    set->read("pay_method", record.pay_method);
+    set->read("pay_notes", record.pay_notes);
+    set->read("pay_del", record.pay_del);
+    set->read("user_id", record.user_id);
+    set->read("user_name", record.user_name);
+    set->read("boss_id", record.boss_id);
+    set->read("boss_name", record.boss_name);
 }
 
 void load_pay_list(const std::string& card, bool date_filter, const std::string& start_bound,
@@ -67,13 +67,13 @@ void load_pay_list(const std::string& card, bool date_filter, const std::string&
                      amounts[0] = common::whole_value(record.pay_money);
                      amounts[1] = common::whole_value(record.pay_give);
                      amounts[2] = common::whole_value(record.pay_total);
-                     // The record is read afresh for the next row, so its texts move into the cells.
-                     cells.reserve(10);
-                     for (std::string* text : {&record.pay_id, &record.user_id, &record.user_name, &record.pay_time,
-                                               &record.pay_money, &record.pay_give, &record.pay_total,
-                                               &record.pay_method, &record.pay_notes})
-                         cells.push_back(std::move(*text));
-                     cells.push_back("[" + record.boss_id + "]" + record.boss_name);
+                     cells.resize(10);
+                     std::size_t c = 0;
+                     for (const std::string* text : {&record.pay_id, &record.user_id, &record.user_name,
+                                                     &record.pay_time, &record.pay_money, &record.pay_give,
+                                                     &record.pay_total, &record.pay_method, &record.pay_notes})
+                         cells[c++] = *text;
+                     cells[c].assign(1, '[').append(record.boss_id).append(1, ']').append(record.boss_name);
                  });
 }
 

@@ -142,13 +142,13 @@ void load_records(const records_view& view, const std::string& card, bool date_f
 
     std::vector<std::int64_t> sums(view.sum_texts.size(), 0);
     std::vector<std::int64_t> amounts(view.sum_texts.size(), 0);
-    std::vector<std::vector<std::string>> rows;
+    std::vector<ui::packed_row> rows;
     rows.reserve(n);
+    std::vector<std::string> cells;  // one for the whole load; each row is packed from it
     for (std::uint64_t i = 1; i <= n; ++i) {
-        std::vector<std::string> cells;
         read_row(i, cells, amounts);
         for (std::size_t k = 0; k < sums.size(); ++k) sums[k] = common::add_whole(sums[k], amounts[k]);
-        rows.push_back(std::move(cells));
+        rows.emplace_back(cells);
     }
     db::free_shared_record_set();
     list.append_rows(std::move(rows));

@@ -47,7 +47,9 @@ struct records_view {
 };
 
 // Reads a 1-based row of the shared record set: the row's list cells and the
-// whole value of each summed amount, one per sum text.
+// whole value of each summed amount, one per sum text. `cells` still holds the
+// previous row's cells (none at the first row): writing the new texts into
+// them reuses their room, so a load allocates little per row.
 using records_row_reader =
     std::function<void(std::uint64_t row, std::vector<std::string>& cells, std::vector<std::int64_t>& amounts)>;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/date_time.h"
+#include "ui/list_rows.h"
 
 class QWidget;
 
@@ -84,7 +85,8 @@ public:
     int row_count() const;
     int column_count() const;
     int append_row(const std::vector<std::string>& cells = {});  // returns the new row's index
-    void append_rows(std::vector<std::vector<std::string>> rows); // many at once, for big loads
+    void append_rows(const std::vector<std::vector<std::string>>& rows); // many at once, for big loads
+    void append_rows(std::vector<packed_row> rows);                      // the same, packed by the loader
     void delete_all();
     void delete_row(int row);
     std::string cell(int row, int column) const;

@@ -34,7 +34,13 @@ int list_view::append_row(const std::vector<std::string>& cells)
     return view_of(w_)->rows()->append(cells);
 }
 
-void list_view::append_rows(std::vector<std::vector<std::string>> rows)
+void list_view::append_rows(const std::vector<std::vector<std::string>>& rows)
+{
+    check_window_thread();
+    view_of(w_)->rows()->append(rows);
+}
+
+void list_view::append_rows(std::vector<packed_row> rows)
 {
     check_window_thread();
     view_of(w_)->rows()->append(std::move(rows));
@@ -55,7 +61,7 @@ void list_view::delete_row(int row)
 std::string list_view::cell(int row, int column) const
 {
     check_window_thread();
-    return view_of(w_)->rows()->cell(row, column);
+    return std::string(view_of(w_)->rows()->cell(row, column));
 }
 
 void list_view::set_cell(int row, int column, const std::string& gbk)

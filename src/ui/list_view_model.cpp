@@ -19,7 +19,7 @@ int row_model::columnCount(const QModelIndex& parent) const { return parent.isVa
 QVariant row_model::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return to_qt(cell(index.row(), index.column()));
+    return to_qt(std::string(cell(index.row(), index.column())));
 }
 
 QVariant row_model::headerData(int section, Qt::Orientation orientation, int role) const
@@ -34,20 +34,16 @@ Qt::ItemFlags row_model::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-const std::string& row_model::cell(int r, int c) const
+std::string_view row_model::cell(int r, int c) const
 {
-    static const std::string none;
-    if (r < 0 || r >= rows() || c < 0 || c >= columns()) return none;
-    const row& cells = rows_[static_cast<size_t>(r)];
-    return static_cast<size_t>(c) < cells.size() ? cells[static_cast<size_t>(c)] : none;
+    if (r < 0 || r >= rows() || c < 0 || c >= columns()) return {};
+    return rows_[static_cast<size_t>(r)].cell(c);
 }
 
 void row_model::set_cell(int r, int c, std::string gbk)
 {
     if (r < 0 || r >= rows() || c < 0 || c >= columns()) return;
-    row& cells = rows_[static_cast<size_t>(r)];
-    if (static_cast<size_t>(c) >= cells.size()) cells.resize(static_cast<size_t>(c) + 1);
-    cells[static_cast<size_t>(c)] = std::move(gbk);
+    rows_[static_cast<size_t>(r)].set_cells(c, &gbk, 1);
     const QModelIndex at = index(r, c);
     Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
 }
@@ -64,31 +60,41 @@ void row_model::set_cells(int r, int first_c, const std::vector<std::string>& te
 {
     if (r < 0 || r >= rows() || first_c < 0 || first_c >= columns() || texts.empty()) return;
     const int last_c = std::min(columns() - 1, first_c + static_cast<int>(texts.size()) - 1);
-    row& cells = rows_[static_cast<size_t>(r)];
-    if (cells.size() <= static_cast<size_t>(last_c)) cells.resize(static_cast<size_t>(last_c) + 1);
-    for (int c = first_c; c <= last_c; ++c)
-        cells[static_cast<size_t>(c)] = texts[static_cast<size_t>(c - first_c)];
+    rows_[static_cast<size_t>(r)].set_cells(first_c, texts.data(), static_cast<size_t>(last_c - first_c + 1));
     Q_EMIT dataChanged(index(r, first_c), index(r, last_c), {Qt::DisplayRole});
 }
 
-int row_model::append(row cells)
+// Cells past the last column are dropped.
+int row_model::append(const row& cells)
 {
     const int r = rows();
     beginInsertRows({}, r, r);
-    rows_.push_back(std::move(cells));
+    rows_.emplace_back(cells.data(), std::min(cells.size(), static_cast<size_t>(columns())));
     chosen_.push_back(0);
     endInsertRows();
     return r;
 }
 
 // One insertion for the whole load: the view lays out once, not per row.
-void row_model::append(std::vector<row> many)
+void row_model::append(const std::vector<row>& many)
+{
+    std::vector<packed_row> packed;
+    packed.reserve(many.size());
+    for (const row& cells : many) packed.emplace_back(cells.data(), std::min(cells.size(), static_cast<size_t>(columns())));
+    append(std::move(packed));
+}
+
+void row_model::append(std::vector<packed_row> many)
 {
     if (many.empty()) return;
     const int first = rows();
     beginInsertRows({}, first, first + static_cast<int>(many.size()) - 1);
-    rows_.reserve(rows_.size() + many.size());
-    std::move(many.begin(), many.end(), std::back_inserter(rows_));
+    if (rows_.empty()) {
+        rows_ = std::move(many);
+    } else {
+        rows_.reserve(rows_.size() + many.size());
+        std::move(many.begin(), many.end(), std::back_inserter(rows_));
+    }
     chosen_.resize(rows_.size(), 0);
     endInsertRows();
 }

@@ -5,7 +5,10 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "ui/list_rows.h"
 
 namespace ui::detail {
 
@@ -24,16 +27,17 @@ public:
 
     int rows() const { return static_cast<int>(rows_.size()); }
     int columns() const { return static_cast<int>(titles_.size()); }
-    // "" outside the rows and columns.
-    const std::string& cell(int r, int c) const;
+    // "" outside the rows and columns; valid until the row changes.
+    std::string_view cell(int r, int c) const;
     // Ignored outside the rows and columns.
     void set_cell(int r, int c, std::string gbk);
     // The first row from `from` on whose cell c equals text byte for byte; -1 if none.
     int find_row(int from, int c, const std::string& text) const;
     // Cells first_c, first_c + 1, ... of row r as one change; texts past the last column are dropped.
     void set_cells(int r, int first_c, const std::vector<std::string>& texts);
-    int append(row cells);
-    void append(std::vector<row> many);
+    int append(const row& cells);
+    void append(const std::vector<row>& many);
+    void append(std::vector<packed_row> many);
     void remove(int r);
     void remove_all();
 
@@ -45,7 +49,7 @@ public:
 
 private:
     QStringList titles_;
-    std::vector<row> rows_;
+    std::vector<packed_row> rows_;
     std::vector<char> chosen_;  // one flag per row
 };
 
