@@ -21,7 +21,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: nzt_bench [--runs N] [--report FILE] [--no-seed]\n"
+                 "usage: nzt_bench [--runs N] [--report FILE] [--no-seed] [--only start-up|members|search|records|memory]\n"
                  "NZT_BENCH_DB_HOST and NZT_BENCH_DB_PASSWORD name an empty database (scripts/bench.sh does it).\n");
     return 2;
 }
@@ -30,10 +30,11 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    int runs = 5;
+    int runs = 9;
     std::string report;
     bool seed = true, memory = false;
     std::string start_up;
+    std::string only;  // one group of operations: start-up, members, search, records or memory
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
             seed = false;
         else if (!std::strcmp(argv[i], "--memory"))
             memory = true;
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
         else if (!std::strcmp(argv[i], "--start-up") && i + 1 < argc)
             start_up = argv[++i];
         else
@@ -72,13 +75,18 @@ int main(int argc, char** argv)
             }
             std::vector<bench::result> results;
             std::fprintf(stderr, "measuring, %d runs each...\n", runs);
-            results.push_back(bench::measure_start_up(argv[0], runs, size));
-            {
+            const auto wanted = [&](const char* group) { return only.empty() || only == group; };
+            if (wanted("start-up")) results.push_back(bench::measure_start_up(argv[0], runs, size));
+            if (wanted("members") || wanted("search") || wanted("records")) {
                 const bench::shop_window window;
-                for (auto& r : bench::measure_member_page(runs)) results.push_back(r);
-                for (auto& r : bench::measure_records_views(runs)) results.push_back(r);
+                if (wanted("members"))
+                    for (auto& r : bench::measure_member_page(runs)) results.push_back(r);
+                if (wanted("search"))
+                    for (auto& r : bench::measure_search(runs)) results.push_back(r);
+                if (wanted("records"))
+                    for (auto& r : bench::measure_records_views(runs)) results.push_back(r);
             }
-            results.push_back(bench::measure_memory(argv[0]));
+            if (wanted("memory")) results.push_back(bench::measure_memory(argv[0]));
 
             const std::string table = bench::text_table(results);
             std::fputs(table.c_str(), stdout);

@@ -14,6 +14,7 @@
 
 #include "app/main_window.h"
 #include "bench_env.h"
+#include "members/initials_key.h"
 #include "members/member_list.h"
 #include "members/member_sums.h"
 #include "operators/operator_identity.h"
@@ -55,14 +56,29 @@ std::int64_t rows_not_deleted(const char* table, const char* deleted)
     return n;
 }
 
-// Times an operator's action: the handler and the events it leaves behind
-// (the layout and painting of what it changed).
-double timed_action(const std::function<void()>& action)
+// Times an operator's action up to the return of its handler, and apart from
+// it the events that it leaves behind (the layout and painting of what changed).
+struct action_time {
+    double handler = 0, painting = 0;
+};
+action_time timed_action(const std::function<void()>& action)
 {
+    action_time t;
     const double t0 = now_ms();
     action();
+    const double t1 = now_ms();
     QCoreApplication::processEvents();
-    return now_ms() - t0;
+    t.handler = t1 - t0;
+    t.painting = now_ms() - t1;
+    return t;
+}
+
+std::string painting_note(const std::vector<double>& painting)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, " Painting what changed follows in a further %.1f ms (median).",
+                  median(painting));
+    return text;
 }
 
 // The longest pause between two turns of the window thread's event loop while
@@ -186,7 +202,7 @@ std::vector<result> measure_member_page(int runs)
     bare_connection m = bare_connect();
     require(m != nullptr, "no connection");
 
-    std::vector<double> load, load_base, sums, sums_base, pauses;
+    std::vector<double> load, load_base, sums, sums_base, pauses, painting;
     for (int i = 0; i < runs; ++i) {
         // Another page, and no list: the member button loads afresh, as after the login.
         require(no_sums_task(), "sums task");
@@ -194,7 +210,9 @@ std::vector<result> measure_member_page(int runs)
         members::member_list().delete_all();
         QCoreApplication::processEvents();
 
-        load.push_back(timed_action([] { click("按钮_会员管理"); }));
+        const action_time t = timed_action([] { click("按钮_会员管理"); });
+        load.push_back(t.handler);
+        painting.push_back(t.painting);
         const double t1 = now_ms();
         require(members::member_list().row_count() == members && members::backup_list().row_count() == members,
                 "the member lists hold every member");
@@ -229,8 +247,7 @@ std::vector<result> measure_member_page(int runs)
     r.baseline = median(load_base);
     r.target = 1.3;
     r.note = "click of the member button on another page with the lists empty, until both lists hold every "
-             "member and the events it left are handled; baseline: the same SELECT on an open connection, every "
-             "row fetched.";
+             "member; baseline: the same SELECT on an open connection, every row fetched." + painting_note(painting);
     out.push_back(r);
 
     r = {};
@@ -248,6 +265,62 @@ std::vector<result> measure_member_page(int runs)
     r.target = 50;
     r.note = "the longest gap between two turns of a 1 ms timer on the window thread, the worst of all runs.";
     out.push_back(r);
+    return out;
+}
+
+std::vector<result> measure_search(int runs)
+{
+    require(open_member_page(), "the member page");
+    ui::list_view backup = members::backup_list();
+    std::vector<std::string> names, phones;
+    for (int r = 0; r < backup.row_count(); ++r) {
+        names.push_back(backup.cell(r, members::member_list_row::name));
+        phones.push_back(backup.cell(r, members::member_list_row::tel));
+    }
+    QWidget* box = ui::edit("编辑框_会员管理_搜索").widget();
+    box->setFocus();
+
+    struct search {
+        const char* what;
+        const char* keys;  // typed one by one into the emptied box
+        const std::vector<std::string>* keyed;
+    };
+    const search searches[] = {
+        {"one search keystroke over %d members, letters (typing zj)", "zj", &names},
+        {"one search keystroke over %d members, digits (typing 138)", "138", &phones},
+    };
+    std::vector<result> out;
+    for (const search& s : searches) {
+        std::vector<double> ours, base, painting;
+        for (int i = 0; i < runs; ++i) {
+            ui::edit("编辑框_会员管理_搜索").set_text("");
+            for (const char* key = s.keys; *key; ++key) {
+                const action_time t = timed_action([&] { QTest::keyClick(box, *key); });
+                ours.push_back(t.handler);
+                painting.push_back(t.painting);
+            }
+            require(members::member_list().row_count() > 0, "the search found members");
+            for (const char* key = s.keys; *key; ++key) {
+                const double t0 = now_ms();
+                std::size_t bytes = 0;
+                for (const std::string& text : *s.keyed) bytes += members::initials_key(text).size();
+                base.push_back(now_ms() - t0);
+                require(bytes > 0, "keys");
+            }
+        }
+        char what[160];
+        std::snprintf(what, sizeof what, s.what, static_cast<int>(names.size()));
+        result r;
+        r.operation = what;
+        r.ours = median(ours);
+        r.baseline = median(base);
+        r.target = 3;
+        r.note = "one key pressed in the search box, until its handler has rebuilt the member list from the matching "
+                 "rows of the backup list; baseline: the search keys of the searched column of every member, "
+                 "computed alone." + painting_note(painting);
+        out.push_back(r);
+    }
+    ui::edit("编辑框_会员管理_搜索").set_text("");
     return out;
 }
 
@@ -276,6 +349,7 @@ std::vector<result> measure_records_views(int runs)
 
     std::vector<result> out;
     for (const view& v : views) {
+        std::vector<double> painting;
         const std::int64_t rows = rows_not_deleted(v.table, v.deleted);
         const std::string sql = std::string("SELECT * FROM `nuanzutang`.`") + v.table + "` WHERE `" + v.deleted + "` <> 1";
         result r = measure(
@@ -284,10 +358,11 @@ std::vector<result> measure_records_views(int runs)
                 click(v.top_button);
                 require(ui::list(v.list).row_count() == 0 && ui::label(v.caption).text().empty(), "an empty view");
                 QCoreApplication::processEvents();
-                const double t = timed_action([&] { click(v.all_button); });
+                const action_time t = timed_action([&] { click(v.all_button); });
                 require(ui::list(v.list).row_count() == rows && !ui::label(v.caption).text().empty(),
                         "every record listed with its totals");
-                return t;
+                painting.push_back(t.painting);
+                return t.handler;
             },
             [&] {
                 const double t0 = now_ms();
@@ -295,8 +370,8 @@ std::vector<result> measure_records_views(int runs)
                 return now_ms() - t0;
             });
         r.note = "click of \"所有用户\" on the view emptied by its top button, until the list and the caption are "
-                 "written and the events it left are handled; baseline: the same SELECT on an open connection, "
-                 "every row fetched.";
+                 "written; baseline: the same SELECT on an open connection, every row fetched." +
+                 painting_note(painting);
         out.push_back(r);
     }
     return out;

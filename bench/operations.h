@@ -35,6 +35,8 @@ private:
 // On a logged-in window: the member page, the sums task and the window's
 // answer time while it runs.
 std::vector<result> measure_member_page(int runs);
+// On a logged-in window: a keystroke in the member search, letters and digits.
+std::vector<result> measure_search(int runs);
 // On a logged-in window: both records views listing every member's records.
 std::vector<result> measure_records_views(int runs);
 

@@ -3,7 +3,7 @@
 # shop of 10,000 members and 200,000 records, measures the main window's
 # operations against their baselines and writes the table to
 # docs/performance.md (or the file given in NZT_BENCH_REPORT).
-# NZT_BENCH_RUNS sets the runs per operation (default 5). With NZT_BENCH_PERF=1
+# NZT_BENCH_RUNS sets the runs per operation (default 9). With NZT_BENCH_PERF=1
 # the run is recorded by perf into build/bench.perf.data for a look at where
 # the time goes (perf report -i build/bench.perf.data).
 set -euo pipefail
@@ -43,5 +43,5 @@ NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir"
 
 mkdir -p "$root/docs"
 export NZT_BENCH_DB_HOST=127.0.0.1 NZT_BENCH_DB_PASSWORD="$password" QT_QPA_PLATFORM=offscreen
-"${perf[@]}" "$build/bench/nzt_bench" --runs "${NZT_BENCH_RUNS:-5}" \
+"${perf[@]}" "$build/bench/nzt_bench" --runs "${NZT_BENCH_RUNS:-9}" \
   --report "${NZT_BENCH_REPORT:-$root/docs/performance.md}"
