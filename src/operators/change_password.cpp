@@ -23,7 +23,9 @@ bool store_new_key(const std::string& password)
     if (key.empty())
         return false;
     MYSQL* connection = db::ensure_shared_connection();
-    if (!db::execute(connection, "UPDATE `nuanzutang`.`bosslist` SET `boss_key` = ? WHERE `boss_tel` = ?",
+    // The login name byte for byte, as the login found it: the table's collation
+    // would also hand "chief" or "Chief " the new password of "Chief".
+    if (!db::execute(connection, "UPDATE `nuanzutang`.`bosslist` SET `boss_key` = ? WHERE BINARY `boss_tel` = ?",
                      {key, ui::edit("编辑框_用户名").text()}))
         return false;
     // Every fresh hash differs from the stored key, so each matching row counts.

@@ -143,16 +143,21 @@ TEST_F(ChangePassword, TheButtonChangesEveryRowOfTheLoginNameAndNoOther)
     log_in_to_settings();
     add_operator("Chief", "二号", "clear");
     add_operator("Other", "别人", "other");
+    // Names equal to it only by the table's collation are other operators.
+    add_operator("chief", "小写", "lower");
+    add_operator("Chief ", "带空格", "blank");
     open_password_panel();
     type_new_password("New1", "New1");
     ui::testing::push_answer(true);
     EXPECT_EQ(exit_code_of([] { click("按钮_修改密码确认"); }), 0);
 
     const auto rows = test_env::sql_rows("SELECT `boss_tel`, `boss_key` FROM `bosslist` ORDER BY `boss_id`");
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_TRUE(operators::password_matches(rows[0][1], "New1"));
     EXPECT_TRUE(operators::password_matches(rows[1][1], "New1"));
     EXPECT_EQ(rows[2], (std::vector<std::string>{"Other", "other"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"chief", "lower"}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"Chief ", "blank"}));
 }
 
 TEST_F(ChangePassword, AFailedOrEmptyUpdateShowsTheErrorBoxAndTheProgramGoesOn)
