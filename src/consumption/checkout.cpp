@@ -6,7 +6,6 @@
 #include "common/date_time.h"
 #include "common/whole_value.h"
 #include "consumption/checkout_panel.h"
-#include "consumption/text_between.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
 #include "members/member_list.h"
@@ -34,7 +33,7 @@ void checkout()
     const ui::item_box picks = ui::list_box("列表框_快速消费_结账清单");
     if (picks.count() == 1) {
         record.xm_id = std::to_string(picks.item_value(0));
-        record.xm_name = split_checkout_entry(picks.item_text(0)).name;
+        record.xm_name = listed_item(picks.item_text(0), picks.item_value(0)).name;
     } else {
         record.xm_name = std::to_string(picks.count()) + "个项目";
     }

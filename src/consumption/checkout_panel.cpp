@@ -1,6 +1,7 @@
 #include "consumption/checkout_panel.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "common/date_time.h"
 #include "common/whole_value.h"
@@ -24,6 +25,13 @@ const char* const notes_box = "编辑框_快速消费_备注";
 const char* const item_list = "列表框_快速消费_消费项目清单";
 const char* const picks_list = "列表框_快速消费_结账清单";
 const char* const short_of_money = "余额不足，不能消费";
+
+// The items of the last fill by id; window thread only.
+std::unordered_map<std::int64_t, checkout_entry>& filled_items()
+{
+    static std::unordered_map<std::int64_t, checkout_entry> items;
+    return items;
+}
 
 std::int64_t whole_of(const char* box) { return common::whole_value(ui::edit(box).text()); }
 
@@ -85,14 +93,25 @@ void open_checkout_panel()
 void fill_checkout_item_list(ui::item_box list)
 {
     list.clear();
+    filled_items().clear();
     db::ensure_shared_connection();
     const std::uint64_t n = db::run_shared_select(active_items_statement);
     xm_record record;
     for (std::uint64_t i = 1; i <= n; ++i) {
         read_xm_row(record, *db::shared_record_set(), i);
-        list.add_item(checkout_entry_text(record.xm_name, record.xm_money), common::whole_value(record.xm_id));
+        const std::int64_t id = common::whole_value(record.xm_id);
+        list.add_item(checkout_entry_text(record.xm_name, record.xm_money), id);
+        filled_items()[id] = {record.xm_name, record.xm_money};
     }
     db::free_shared_record_set();
+}
+
+checkout_entry listed_item(const std::string& text, std::int64_t value)
+{
+    const auto it = filled_items().find(value);
+    if (it != filled_items().end() && checkout_entry_text(it->second.name, it->second.price) == text)
+        return it->second;
+    return split_checkout_entry(text);
 }
 
 void add_checkout_item()
@@ -101,8 +120,8 @@ void add_checkout_item()
     const int current = items.current();
     if (current < 0) return;
     const std::string text = items.item_text(current);
-    // The item's own price: an entry's last bracket pair holds it.
-    const std::int64_t price = common::whole_value(split_checkout_entry(text).price);
+    // The item's own price, whatever brackets its name or price text hold.
+    const std::int64_t price = common::whole_value(listed_item(text, items.item_value(current)).price);
     const std::int64_t left = common::subtract_whole(whole_of(balance_box), whole_of(total_box));
     if (left < price) {
         ui::show_balloon(short_of_money, ui::mouse_x(), ui::mouse_y(), -1, true);

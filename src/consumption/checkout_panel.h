@@ -2,8 +2,10 @@
 // The checkout panel "外形框_快速消费" beside the member list: the member and
 // balance, the active items to pick from, the picks with their count, total,
 // balance after and notes. Its whole state lives in its controls.
+#include <cstdint>
 #include <string>
 
+#include "consumption/text_between.h"
 #include "ui/controls.h"
 
 namespace consumption {
@@ -22,6 +24,11 @@ void clear_checkout_picks();
 // Fills the list box with the active service items: the entry text is the
 // name with the price in brackets, its value the item's id.
 void fill_checkout_item_list(ui::item_box list);
+
+// The name and price of a listed or picked entry (its text and value): those of
+// its item as the last fill read them, since a price typed with a bracket in it
+// cannot be told from the entry's text; the entry's last bracket pair otherwise.
+checkout_entry listed_item(const std::string& text, std::int64_t value);
 
 // Double click in the item list: the current entry is picked when the balance
 // covers it.

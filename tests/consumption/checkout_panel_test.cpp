@@ -141,6 +141,9 @@ TEST_F(CheckoutPanel, APickIsChargedTheItemsOwnPriceWhateverItsNameHolds)
     add_item("9", "乕乚癩", "40");
     add_item("10", "茶", "");
     add_item("11", "加钟", "12.9");
+    // Prices typed with a bracket in them: the whole value of "88[" is 88, of "5[3" 5.
+    add_item("12", "刮痧", "88[");
+    add_item("13", "拔罐", "5[3");
     add_member_with_balance("10001", "张三", 300);
     open_member_page();
     open_for("10001");
@@ -148,15 +151,16 @@ TEST_F(CheckoutPanel, APickIsChargedTheItemsOwnPriceWhateverItsNameHolds)
         std::string entry;
         std::string total;
     } cases[] = {
-        {"足疗[1][88]", "88"}, {"乕乚癩[40]", "128"}, {"茶[]", "128"}, {"加钟[12.9]", "140"},
+        {"足疗[1][88]", "88"}, {"乕乚癩[40]", "128"}, {"茶[]", "128"},
+        {"加钟[12.9]", "140"}, {"刮痧[88[]", "228"},   {"拔罐[5[3]", "233"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(u8(c.entry));
         pick(c.entry);
         EXPECT_EQ(picks().total, c.total);
     }
-    EXPECT_EQ(u8(picks().notes), u8("{8}足疗[1][88]\r\n{9}乕乚癩[40]\r\n{10}茶[]\r\n{11}加钟[12.9]"));
-    EXPECT_EQ(picks().after, "160");
+    EXPECT_EQ(u8(picks().notes), u8("{8}足疗[1][88]\r\n{9}乕乚癩[40]\r\n{10}茶[]\r\n{11}加钟[12.9]\r\n{12}刮痧[88[]\r\n{13}拔罐[5[3]"));
+    EXPECT_EQ(picks().after, "67");
 }
 
 TEST_F(CheckoutPanel, MembersWhoseSumsAreNotYetShownCanOnlyPickFreeItems)

@@ -88,6 +88,7 @@ TEST_F(Checkout, TheRecordNamesOneItemOrCountsThePicks)
     // "乕" ends in the byte of "[" and "乚" in that of "]" in GBK.
     add_item("8", "足疗[1]", "88");
     add_item("9", "乕乚", "40");
+    add_item("12", "刮痧", "88[");
     const struct {
         const char* what;
         std::vector<std::string> picks;
@@ -100,6 +101,7 @@ TEST_F(Checkout, TheRecordNamesOneItemOrCountsThePicks)
         {"a total without picks", {}, "50", "", "0个项目", "50", ""},
         {"brackets in the name", {"足疗[1][88]"}, "", "8", "足疗[1]", "88", "{8}足疗[1][88]"},
         {"second bytes of [ and ]", {"乕乚[40]"}, "", "9", "乕乚", "40", "{9}乕乚[40]"},
+        {"a bracket in the price", {"刮痧[88[]"}, "", "12", "刮痧", "88", "{12}刮痧[88[]"},
         {"a negative total", {}, "-20", "", "0个项目", "-20", ""},
     };
     add_pay("10001", "700", "700");
@@ -119,10 +121,10 @@ TEST_F(Checkout, TheRecordNamesOneItemOrCountsThePicks)
         EXPECT_EQ(u8(row[5]), u8(c.xm_name));
         EXPECT_EQ(row[6], c.money);
     }
-    // 80 + 128 + 80 + 50 + 88 + 40 - 20 spent of 1000.
+    // 80 + 128 + 80 + 50 + 88 + 40 + 88 - 20 spent of 1000.
     EXPECT_EQ(sums_of(members::member_list(), "10001"),
-              (std::vector<std::string>{"2", "1000", "1000", "7", "446", "554"}));
-    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "554");
+              (std::vector<std::string>{"2", "1000", "1000", "8", "534", "466"}));
+    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "466");
 }
 
 TEST_F(Checkout, AWholeTotalOfNothingRecordsNothing)
