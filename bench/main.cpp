@@ -21,7 +21,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: nzt_bench [--runs N] [--report FILE] [--no-seed] [--only start-up|members|search|records|memory]\n"
+                 "usage: nzt_bench [--runs N] [--report FILE] [--no-seed] [--only start-up|members|search|checkout|records|memory]\n"
                  "NZT_BENCH_DB_HOST and NZT_BENCH_DB_PASSWORD name an empty database (scripts/bench.sh does it).\n");
     return 2;
 }
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     std::string report;
     bool seed = true, memory = false;
     std::string start_up;
-    std::string only;  // one group of operations: start-up, members, search, records or memory
+    std::string only;  // one group of operations: start-up, members, search, checkout, records or memory
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
@@ -77,12 +77,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "measuring, %d runs each...\n", runs);
             const auto wanted = [&](const char* group) { return only.empty() || only == group; };
             if (wanted("start-up")) results.push_back(bench::measure_start_up(argv[0], runs, size));
-            if (wanted("members") || wanted("search") || wanted("records")) {
+            if (wanted("members") || wanted("search") || wanted("checkout") || wanted("records")) {
                 const bench::shop_window window;
                 if (wanted("members"))
                     for (auto& r : bench::measure_member_page(runs)) results.push_back(r);
                 if (wanted("search"))
                     for (auto& r : bench::measure_search(runs)) results.push_back(r);
+                if (wanted("checkout")) results.push_back(bench::measure_checkout(runs));
                 if (wanted("records"))
                     for (auto& r : bench::measure_records_views(runs)) results.push_back(r);
             }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "common/whole_value.h"
 #include "bench_env.h"
 #include "members/initials_key.h"
 #include "members/member_list.h"
@@ -322,6 +324,59 @@ std::vector<result> measure_search(int runs)
     }
     ui::edit("编辑框_会员管理_搜索").set_text("");
     return out;
+}
+
+result measure_checkout(int runs)
+{
+    require(open_member_page(), "the member page");
+    ui::list_view list = members::member_list();
+    bare_connection m = bare_connect();
+    require(m != nullptr, "no connection");
+    std::vector<double> ours, base, painting;
+    for (int i = 0; i < runs; ++i) {
+        // A member who can pay chosen, the panel opened and one item picked, as the operator does before the press.
+        int row = (i * 977) % list.row_count();
+        while (common::whole_value(list.cell(row, members::member_list_row::balance)) < 500)
+            row = (row + 1) % list.row_count();
+        list.set_current_row(row);
+        const std::string card = list.cell(row, members::member_list_row::card);
+        click("按钮_消费");
+        QCoreApplication::processEvents();
+        require(ui::panel("外形框_快速消费").visible(), "the checkout panel opened");
+        auto* items = qobject_cast<QListWidget*>(ui::list_box("列表框_快速消费_消费项目清单").widget());
+        require(items && items->count() > 0, "the item list");
+        const QPoint at = items->visualItemRect(items->item(0)).center();
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(items->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(items->viewport(), Qt::LeftButton, {}, at);
+        require(ui::list_box("列表框_快速消费_结账清单").count() == 1, "one item picked");
+        const std::string before = list.cell(row, members::member_list_row::cost_count);
+
+        const action_time t =
+            timed_action([] { QTest::mousePress(ui::any("按钮_快速消费_确定结账").widget(), Qt::LeftButton); });
+        require(list.cell(row, members::member_list_row::cost_count) != before, "the member's figures refreshed");
+        ours.push_back(t.handler);
+        painting.push_back(t.painting);
+
+        // The same row written by the bare client library, and the member's two statements.
+        const double t0 = now_ms();
+        require(bare_execute(m.get(), "INSERT INTO `costlist` (`cost_notes`, `cost_money`, `cost_del`, `cost_date`, "
+                                      "`xm_id`, `xm_name`, `xm_money`, `user_id`, `user_name`, `boss_id`, "
+                                      "`boss_name`) VALUES ('{1}x[38]', '38', '0', '2025-06-30 12:00:00', '1', 'x', "
+                                      "'38', '" + card + "', 'x', '1', 'x')"),
+                "insert");
+        require(members::query_pay_sums(card, m.get()) && members::query_cost_sums(card, m.get()), "sums");
+        base.push_back(now_ms() - t0);
+    }
+    result r;
+    r.operation = "a checkout recorded and the member's figures refreshed";
+    r.ours = median(ours);
+    r.baseline = median(base);
+    r.target = 2;
+    r.note = "the press of \"确定结账\" with one item picked for a member, until the record is written and the "
+             "member's figures are recomputed in both member lists; baseline: the same INSERT on an open "
+             "connection, then the member's recharge and consumption statements on it." + painting_note(painting);
+    return r;
 }
 
 std::vector<result> measure_records_views(int runs)

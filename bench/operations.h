@@ -37,6 +37,8 @@ private:
 std::vector<result> measure_member_page(int runs);
 // On a logged-in window: a keystroke in the member search, letters and digits.
 std::vector<result> measure_search(int runs);
+// On a logged-in window: a checkout of one item and the member's figures.
+result measure_checkout(int runs);
 // On a logged-in window: both records views listing every member's records.
 std::vector<result> measure_records_views(int runs);
 
