@@ -25,15 +25,17 @@ bool is_digits_only(const std::string& text) { return all_of(text, '0', '9', '0'
 
 void select_matching_rows(ui::list_view& list, const std::string& text, int column)
 {
-    const int rows = list.row_count();
-    for (int r = 0; r < rows; ++r) list.deselect_row(r);
-    if (text.empty()) return;
-    for (int r = 0; r < rows; ++r) {
-        if (key_contains(initials_key(list.cell(r, column)), text)) {
-            list.select_row(r);
-            list.scroll_to(r);
-        }
+    if (text.empty()) {
+        list.select_rows_where(column, [](std::string_view) { return false; });
+        return;
     }
+    // The whole list in one call: a keystroke goes over every member.
+    std::string cell;
+    list.select_rows_where(column, [&](std::string_view shown) {
+        if (shown.empty()) return false;
+        cell.assign(shown);
+        return key_contains(initials_key(cell), text);
+    });
 }
 
 void filter_member_list()
@@ -48,17 +50,11 @@ void filter_member_list()
     if (is_letters_only(text)) select_matching_rows(backup, text, member_list_row::name);
     if (is_digits_only(text)) select_matching_rows(backup, text, member_list_row::tel);
 
-    // A text of neither kind shows what the last search selected.
-    std::vector<std::vector<std::string>> rows;
-    const int columns = backup.column_count();
-    for (int b : backup.selected_rows()) {
-        std::vector<std::string> cells;
-        cells.reserve(static_cast<std::size_t>(columns));
-        for (int c = 0; c < columns; ++c) cells.push_back(backup.cell(b, c));
-        rows.push_back(std::move(cells));
-    }
+    // A text of neither kind shows what the last search selected. The rows are
+    // copied whole, their cells as the backup list holds them.
+    const std::vector<int> chosen = backup.selected_rows();
     shown.delete_all();
-    shown.append_rows(std::move(rows));
+    shown.append_rows_of(backup, chosen);
 }
 
 }  // namespace members

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,11 @@ public:
     void deselect_row(int row);
     void scroll_to(int row);             // nothing while the list is not shown
     std::vector<int> selected_rows() const;   // ascending
+    // Leaves selected exactly the rows whose cell in `column` matches; returns them, ascending.
+    // One call for a whole list: the member search runs it over thousands of rows per key.
+    std::vector<int> select_rows_where(int column, const std::function<bool(std::string_view cell)>& match);
+    // Appends copies of rows of another list view (their cells as they stand), in the order given.
+    void append_rows_of(const list_view& from, const std::vector<int>& rows);
     void on_current_row_changed(std::function<void()> handler);
     void on_row_right_clicked(std::function<void(int row)> handler);  // the row is made current first
 };

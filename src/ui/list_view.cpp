@@ -118,6 +118,24 @@ std::vector<int> list_view::selected_rows() const
     return view_of(w_)->selected_rows();
 }
 
+std::vector<int> list_view::select_rows_where(int column,
+                                             const std::function<bool(std::string_view cell)>& match)
+{
+    check_window_thread();
+    return view_of(w_)->select_rows_where(column, match);
+}
+
+void list_view::append_rows_of(const list_view& from, const std::vector<int>& rows)
+{
+    check_window_thread();
+    const detail::row_model* source = view_of(from.w_)->rows();
+    std::vector<packed_row> copies;
+    copies.reserve(rows.size());
+    for (int r : rows)
+        if (r >= 0 && r < source->rows()) copies.push_back(source->packed(r));
+    view_of(w_)->rows()->append(std::move(copies));
+}
+
 void list_view::on_current_row_changed(std::function<void()> handler)
 {
     check_window_thread();

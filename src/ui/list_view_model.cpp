@@ -127,6 +127,17 @@ void row_model::select_only(int r)
     set_selected(r, true);
 }
 
+std::vector<int> row_model::select_where(int c, const std::function<bool(std::string_view)>& match)
+{
+    std::vector<int> out;
+    for (int r = 0; r < rows(); ++r) {
+        const bool hit = match(cell(r, c));
+        chosen_[static_cast<size_t>(r)] = hit ? 1 : 0;
+        if (hit) out.push_back(r);
+    }
+    return out;
+}
+
 int row_model::first_selected() const
 {
     if (chosen_.empty()) return -1;

@@ -4,6 +4,7 @@
 // rows the program or the operator selected (see report_view).
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     int find_row(int from, int c, const std::string& text) const;
     // Cells first_c, first_c + 1, ... of row r as one change; texts past the last column are dropped.
     void set_cells(int r, int first_c, const std::vector<std::string>& texts);
+    // Row r as held (a copy shares its block); r must be a row.
+    const packed_row& packed(int r) const { return rows_[static_cast<size_t>(r)]; }
     int append(const row& cells);
     void append(const std::vector<row>& many);
     void append(std::vector<packed_row> many);
@@ -44,6 +47,8 @@ public:
     bool selected(int r) const { return r >= 0 && r < rows() && chosen_[static_cast<size_t>(r)]; }
     void set_selected(int r, bool on);
     void select_only(int r);  // -1: none
+    // Selects exactly the rows whose cell c matches; returns them, ascending.
+    std::vector<int> select_where(int c, const std::function<bool(std::string_view)>& match);
     int first_selected() const;
     std::vector<int> selected_rows() const;
 

@@ -101,6 +101,19 @@ void report_view::deselect_row(int row)
 
 std::vector<int> report_view::selected_rows() const { return model_->selected_rows(); }
 
+// In a single-selection list only the last match stays selected, as one select_row after another leaves it.
+std::vector<int> report_view::select_rows_where(int column, const std::function<bool(std::string_view)>& match)
+{
+    std::vector<int> rows = model_->select_where(column, match);
+    if (!multi_ && rows.size() > 1) {
+        model_->select_only(rows.back());
+        rows = {rows.back()};
+    }
+    selection_changed_by_program();
+    if (!rows.empty()) scroll_to(rows.back());
+    return rows;
+}
+
 // A list nobody sees has nothing to scroll.
 void report_view::scroll_to(int row)
 {

@@ -29,6 +29,7 @@ public:
     void select_row(int row);     // a list of one selected row gives up its other selection
     void deselect_row(int row);
     std::vector<int> selected_rows() const;
+    std::vector<int> select_rows_where(int column, const std::function<bool(std::string_view)>& match);
     void scroll_to(int row);
     void delete_row(int row);
     void delete_all();
