@@ -127,28 +127,29 @@ std::optional<std::unordered_map<std::int64_t, sums>> query_all(MYSQL* connectio
 
 // One pass over the rows of the member list: computes every member's figures
 // with `query` on a private connection, then hands them over run by run, and
-// `write` puts one row's into its cells (on the window thread). False when the
-// pass could not compute its figures or was cut short.
+// `write` puts one row's into its cells (on the window thread), unless the row
+// was recomputed after `computed_at`. The figures it wrote; nothing when the
+// pass could not compute them or was cut short.
 template <class sums>
-bool run_pass(const sums_task& task, const char* pass,
-              const std::function<std::optional<std::unordered_map<std::int64_t, sums>>(MYSQL*)>& query,
-              const std::function<void(ui::list_view&, int, const sums&)>& write)
+std::optional<std::unordered_map<std::int64_t, sums>> run_pass(
+    const sums_task& task, const char* pass, std::uint64_t computed_at,
+    const std::function<std::optional<std::unordered_map<std::int64_t, sums>>(MYSQL*)>& query,
+    const std::function<void(ui::list_view&, int, std::int64_t, const sums&)>& write)
 {
     int n = 0;
     if (superseded(task) || !ui::on_window_thread([&] { n = member_list().row_count(); }) || n == 0)
-        return false;
+        return std::nullopt;
     std::optional<std::unordered_map<std::int64_t, sums>> all;
-    const std::uint64_t computed_at = recomputations.load();
     {
         db::private_connection connection;
-        if (!connection.get()) return false;
+        if (!connection.get()) return std::nullopt;
         all = query(connection.get());
     }
-    if (!all) return false;
+    if (!all) return std::nullopt;
     const sums none{};
     for (int first = 0; first < n; first += rows_per_hand_over) {
         if (task_probe()) task_probe()(pass, first);
-        if (superseded(task)) return false;
+        if (superseded(task)) return std::nullopt;
         const int end = std::min(n, first + rows_per_hand_over);
         const bool there = ui::on_window_thread([&] {
             ui::list_view list = member_list();
@@ -159,24 +160,29 @@ bool run_pass(const sums_task& task, const char* pass,
                 const std::int64_t id = common::whole_value(card);
                 if (id == 0 || recomputed_since(card, computed_at)) continue;
                 const auto it = all->find(id);
-                write(list, r, it == all->end() ? none : it->second);
+                write(list, r, id, it == all->end() ? none : it->second);
             }
         });
-        if (!there) return false;
+        if (!there) return std::nullopt;
     }
-    return true;
+    return all;
 }
 
-void write_pay_sums(ui::list_view& list, int r, const pay_sums& s)
+void write_pay_sums(ui::list_view& list, int r, std::int64_t, const pay_sums& s)
 {
     list.set_cells(r, row::pay_count, {figure(s.pay_count), figure(s.pay_money_sum), figure(s.pay_total_sum)});
 }
 
-// The balance from the recharge total as the row holds it now.
-void write_cost_sums(ui::list_view& list, int r, const cost_sums& s)
+// The recharge figures of the pay pass again with the consumption and the
+// balance: a search between the passes rebuilds the rows from the backup
+// list, whose recharge cells are still empty, and a balance read back from
+// them would leave out every recharge.
+void write_cost_sums(ui::list_view& list, int r, const pay_sums& pay, const cost_sums& s)
 {
-    const std::int64_t balance = balance_of(common::whole_value(list.cell(r, row::pay_total_sum)), s.cost_money_sum);
-    list.set_cells(r, row::cost_count, {figure(s.cost_count), figure(s.cost_money_sum), std::to_string(balance)});
+    list.set_cells(r, row::pay_count,
+                   {figure(pay.pay_count), figure(pay.pay_money_sum), figure(pay.pay_total_sum),
+                    figure(s.cost_count), figure(s.cost_money_sum),
+                    std::to_string(balance_of(pay.pay_total_sum, s.cost_money_sum))});
 }
 
 }  // namespace
@@ -195,20 +201,28 @@ std::optional<cost_sums> query_cost_sums(const std::string& card, MYSQL* connect
     return read_cost_sums(*set);
 }
 
-bool fill_pay_sums(const sums_task& task)
+std::optional<pay_figures> fill_pay_sums(const sums_task& task)
 {
-    return run_pass<pay_sums>(
-        task, "pay",
+    const std::uint64_t computed_at = recomputations.load();
+    std::optional<std::unordered_map<std::int64_t, pay_sums>> by_card = run_pass<pay_sums>(
+        task, "pay", computed_at,
         [](MYSQL* c) { return query_all<pay_sums>(c, pay_sums_sql(by_member), read_pay_sums); },
         write_pay_sums);
+    if (!by_card) return std::nullopt;
+    return pay_figures{std::move(*by_card), computed_at};
 }
 
-void fill_cost_sums(const sums_task& task)
+void fill_cost_sums(const sums_task& task, const pay_figures& pay)
 {
+    const pay_sums none{};
+    // The rows carry the pay pass's figures too, so a row recomputed since then keeps its own.
     run_pass<cost_sums>(
-        task, "cost",
+        task, "cost", pay.computed_at,
         [](MYSQL* c) { return query_all<cost_sums>(c, cost_sums_sql(by_member), read_cost_sums); },
-        write_cost_sums);
+        [&](ui::list_view& list, int r, std::int64_t id, const cost_sums& s) {
+            const auto it = pay.by_card.find(id);
+            write_cost_sums(list, r, it == pay.by_card.end() ? none : it->second, s);
+        });
 }
 
 void copy_sums_to_backup_list(copy_rows which)
@@ -241,8 +255,8 @@ void copy_sums_to_backup_list(copy_rows which)
 
 void refresh_member_sums(const sums_task& task)
 {
-    if (fill_pay_sums(task))
-        fill_cost_sums(task);
+    if (const std::optional<pay_figures> pay = fill_pay_sums(task))
+        fill_cost_sums(task, *pay);
     if (task_probe()) task_probe()("copy", 0);
     if (!superseded(task))
         ui::on_window_thread([] { copy_sums_to_backup_list(copy_rows::all); });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace members {
 
@@ -28,13 +29,18 @@ std::optional<cost_sums> query_cost_sums(const std::string& card, MYSQL* connect
 
 // The passes of one sums task, on its own thread. A pass ends early, writing
 // nothing more, once a later load has superseded its task or the window is
-// gone. fill_pay_sums is true when its figures were written; fill_cost_sums
-// runs only then, since a balance without the recharge total would be made up.
+// gone. fill_pay_sums gives the figures it wrote; fill_cost_sums runs only
+// then, since a balance without the recharge total would be made up, and
+// writes each row's recharge figures again beside its consumption and balance.
 struct sums_task {
     std::uint64_t generation = 0;  // the load it belongs to
 };
-bool fill_pay_sums(const sums_task& task);
-void fill_cost_sums(const sums_task& task);
+struct pay_figures {
+    std::unordered_map<std::int64_t, pay_sums> by_card;
+    std::uint64_t computed_at = 0;  // count of selected-row recomputations before they were computed
+};
+std::optional<pay_figures> fill_pay_sums(const sums_task& task);
+void fill_cost_sums(const sums_task& task, const pay_figures& pay);
 
 enum class copy_rows { all, selected };
 // Copies the sums of member-list rows to the first backup row with the same card

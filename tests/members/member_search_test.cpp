@@ -165,4 +165,28 @@ TEST_F(MemberSearch, ASearchWhileTheSumsTaskRunsMixesNoMembersFigures)
     EXPECT_GT(written, 0);
 }
 
+// A search between the two passes rebuilds the rows from the backup list,
+// which holds no recharge figures yet; the balances written after it still
+// count the members' recharges.
+TEST_F(MemberSearch, ASearchBetweenThePassesLeavesTrueBalances)
+{
+    add_member("1", "张三", "9001");
+    add_member("2", "李四", "9002");
+    add_pay("1", "100", "120");
+    add_cost("1", "30");
+    add_pay("2", "50", "50");
+    open_and_log_in();
+    members::testing::set_sums_task_probe([](const char* pass, int first) {
+        if (std::string(pass) == "cost" && first == 0) ui::on_window_thread([] { search("900"); });
+    });
+    click("按钮_会员管理");
+    ASSERT_TRUE(wait_for_sums());
+    ASSERT_EQ(member_list().row_count(), 2);
+    for (const ui::list_view& list : {member_list(), backup_list()}) {
+        SCOPED_TRACE(list.name());
+        EXPECT_EQ(sums_of(list, "1"), (std::vector<std::string>{"1", "100", "120", "1", "30", "90"}));
+        EXPECT_EQ(sums_of(list, "2"), (std::vector<std::string>{"1", "50", "50", "", "", "50"}));
+    }
+}
+
 }  // namespace
