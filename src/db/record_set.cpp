@@ -72,9 +72,12 @@ int record_set::column_index(const char* column) const
     // Row readers ask for the columns in table order, so the search starts
     // after the column found last and mostly hits at once.
     const unsigned int start = next_column_ % columns_;
-    if (asked_as_[start] == column) {
-        next_column_ = start + 1;
-        return static_cast<int>(start);
+    for (unsigned int k = 0; k < columns_; ++k) {
+        const unsigned int i = (start + k) % columns_;
+        if (asked_as_[i] == column) {
+            next_column_ = i + 1;
+            return static_cast<int>(i);
+        }
     }
     for (unsigned int k = 0; k < columns_; ++k) {
         const unsigned int i = (start + k) % columns_;

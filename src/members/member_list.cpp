@@ -45,12 +45,16 @@ void load_member_list()
     const std::uint64_t n = db::run_shared_select(sql);
 
     // Both lists in one append each: a load of thousands lays the views out once.
+    // Only the three columns the lists show are read; one set of texts serves every row.
     std::vector<ui::packed_row> rows;
     rows.reserve(n);
-    user_record record;
-    for (std::uint64_t i = 1; i <= n; ++i) {
-        read_user_row(record, i);
-        const std::string cells[] = {record.user_id, record.user_name, record.user_tel};
+    std::string cells[3];
+    db::record_set* set = db::shared_record_set();
+    for (std::uint64_t i = 0; set && i < n; ++i) {
+        set->seek(i);
+        set->read("user_id", cells[0]);
+        set->read("user_name", cells[1]);
+        set->read("user_tel", cells[2]);
         rows.emplace_back(cells, std::size(cells));
     }
     db::free_shared_record_set();
