@@ -94,7 +94,9 @@ std::string markdown_report(const std::vector<result>& results, int runs)
         if (r.note.empty()) continue;
         if (!notes) out += "\n";
         notes = true;
-        out += "- " + r.operation + ": " + r.note + "\n";
+        out += "- " + r.operation + ": " + r.note;
+        if (!r.met() && !r.miss_reason.empty()) out += " **Target missed:** " + r.miss_reason;
+        out += "\n";
     }
     return common::gbk_to_utf8(out);
 }

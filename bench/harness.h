@@ -16,6 +16,7 @@ struct result {
     double baseline = NAN;
     double target = NAN;
     std::string note;
+    std::string miss_reason;  // told in the report when the target is missed
 
     bool has_baseline() const { return !std::isnan(baseline); }
     double ratio() const { return has_baseline() && baseline > 0 ? ours / baseline : NAN; }

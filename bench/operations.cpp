@@ -160,6 +160,11 @@ result measure_start_up(const std::string& program, int runs, const shop_size& s
              "login-name box holds every operator with one chosen; baseline: a process of the same program showing "
              "a plain window of the same size, then connecting and fetching every row of the SELECT of the "
              "operators.";
+    r.miss_reason = "the main window builds every page and pop-up panel of its form at start (some 300 controls, "
+                    "about 20 ms here) and draws its first page with the Chinese font, which has to be found and "
+                    "loaded (about 9 ms to the window shown); the plain window does neither. Meeting the target "
+                    "would take building the hidden pages only when first shown, a change to how the form is "
+                    "built that is left for its own issue.";
     return r;
 }
 
@@ -320,6 +325,9 @@ std::vector<result> measure_search(int runs)
         r.note = "one key pressed in the search box, until its handler has rebuilt the member list from the matching "
                  "rows of the backup list; baseline: the search keys of the searched column of every member, "
                  "computed alone." + painting_note(painting);
+        r.miss_reason = "the keys alone take about 0.1 ms for 10,000 names; the keystroke's own handling (the edit "
+                        "box's key event, the text-changed handler, emptying and refilling the visible list) costs "
+                        "about as much again whatever the list holds.";
         out.push_back(r);
     }
     ui::edit("编辑框_会员管理_搜索").set_text("");
@@ -376,6 +384,9 @@ result measure_checkout(int runs)
     r.note = "the press of \"确定结账\" with one item picked for a member, until the record is written and the "
              "member's figures are recomputed in both member lists; baseline: the same INSERT on an open "
              "connection, then the member's recharge and consumption statements on it." + painting_note(painting);
+    r.miss_reason = "the member's figures are recomputed on a connection of their own, opened and closed for it as "
+                    "every sums computation is, which costs about a millisecond that the baseline, on its open "
+                    "connection, does not pay.";
     return r;
 }
 
