@@ -1,6 +1,5 @@
 #include "consumption/checkout.h"
 
-#include <optional>
 #include <string>
 
 #include "common/date_time.h"
@@ -51,10 +50,10 @@ void checkout()
     if (r >= 0 && list.cell(r, members::member_list_row::card) == record.user_id) {
         members::refresh_selected_member_sums();
         members::copy_sums_to_backup_list(members::copy_rows::selected);
-    } else if (std::optional<std::string> balance = members::refresh_member_sums_of(record.user_id)) {
+    } else {
         // No row of the member is current (after a search, say): the panel still
-        // must not offer the money just spent.
-        take_refreshed_balance(*balance);
+        // must not offer the money just spent, which the figures' hook sees to.
+        members::refresh_member_sums_of(record.user_id);
     }
     // The refresh resets an open panel only when it recomputed a row; the picks
     // go in any case, or a second press would record the same amount again.

@@ -27,6 +27,13 @@ void hide_checkout_panel_of(const std::string& card)
     if (panel.visible() && ui::edit("编辑框_快速消费_卡号").text() == card) panel.set_visible(false);
 }
 
+// A member's figures were recomputed though no row of it need be current: an
+// open checkout of that member must not offer money it no longer has.
+void take_refreshed_balance_of(const std::string& card, const std::string& balance)
+{
+    if (ui::edit("编辑框_快速消费_卡号").text() == card) take_refreshed_balance(balance);
+}
+
 void bind()
 {
     members::set_member_deleted_hook(hide_checkout_panel_of);
@@ -37,6 +44,7 @@ void bind()
     bind_xm_panel();
     bind_checkout_panel();
     members::set_selected_sums_hook(take_refreshed_balance);
+    members::set_member_sums_hook(take_refreshed_balance_of);
 }
 
 void window_created() { recharges::start_records_view(cost_records_view()); }

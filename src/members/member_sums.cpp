@@ -42,6 +42,12 @@ std::function<void(const std::string&)>& selected_sums_hook()
     return hook;
 }
 
+std::function<void(const std::string&, const std::string&)>& member_sums_hook()
+{
+    static std::function<void(const std::string&, const std::string&)> hook;
+    return hook;
+}
+
 std::function<void(const char*, int)>& task_probe()
 {
     static std::function<void(const char*, int)> probe;
@@ -329,12 +335,18 @@ std::optional<std::string> refresh_member_sums_of(const std::string& card)
     const int b = backup.find_row(0, row::card, card);
     if (b >= 0) backup.set_cells(b, row::pay_count, *cells);
     recomputed_at()[card] = ++recomputations;
+    if (member_sums_hook()) member_sums_hook()(card, cells->back());
     return cells->back();
 }
 
 void set_selected_sums_hook(std::function<void(const std::string& balance)> hook)
 {
     selected_sums_hook() = std::move(hook);
+}
+
+void set_member_sums_hook(std::function<void(const std::string& card, const std::string& balance)> hook)
+{
+    member_sums_hook() = std::move(hook);
 }
 
 namespace testing {

@@ -71,6 +71,11 @@ std::optional<std::string> refresh_member_sums_of(const std::string& card);
 // with the new balance; the checkout registers what an open checkout panel does.
 void set_selected_sums_hook(std::function<void(const std::string& balance)> hook);
 
+// Called at the end of every refresh_member_sums_of that recomputed a member,
+// with its card number and new balance: an open checkout panel of that member
+// takes it also when no row of the member is current (after a search, say).
+void set_member_sums_hook(std::function<void(const std::string& card, const std::string& balance)> hook);
+
 namespace testing {
 // Runs on the task's thread before each hand-over of results ("pay", "cost" or
 // "copy", and the first row of the run), so a test can act between them.

@@ -289,6 +289,37 @@ TEST_P(RecordDeletion, TheSelectedMembersAndTheRecordsMembersFiguresAreRecompute
     EXPECT_EQ(sums_of(members::member_list(), "2"), sums_of(members::backup_list(), "2"));
 }
 
+// A search leaves no row current while the checkout panel stays open on its
+// member: a deleted record of that member reaches the panel's balance all the
+// same, and another member's record leaves it alone.
+TEST_P(RecordDeletion, TheOpenCheckoutsMemberGetsItsNewBalanceWithNoRowCurrent)
+{
+    add_member("1", "张三", "13800001111");
+    add_member("2", "李四", "13900002222");
+    add_pay("1", "2024-03-01 08:00:00", "100", "20", "120");
+    add_pay("2", "2024-03-01 09:00:00", "200", "0", "200", "0", "李四");
+    add_cost("1", "2024-03-02 08:00:00", "88");
+    add_cost("2", "2024-03-02 09:00:00", "40");
+    show_members();
+    const std::string after_1 = &kind() == &pays ? "-88" : "120";
+    members::member_list().set_current_row(members::member_list().find_row(0, 0, "1"));
+    click("按钮_消费");
+    ASSERT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "32");
+    ui::edit("编辑框_会员管理_搜索").set_text("2222");
+    ASSERT_EQ(members::member_list().current_row(), -1);
+    ASSERT_TRUE(ui::panel("外形框_快速消费").visible());
+    ASSERT_EQ(ui::edit("编辑框_快速消费_卡号").text(), "1");
+
+    show_all_records();
+    deletion_test::answer_danger_box(answer::ok);
+    delete_by(way::delete_key, row_of("2"));
+    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "32");
+    deletion_test::answer_danger_box(answer::ok);
+    delete_by(way::delete_key, row_of("1"));
+    EXPECT_EQ(balance_of(members::backup_list(), "1"), after_1);
+    EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), after_1);
+}
+
 TEST_P(RecordDeletion, AFailedStatementShowsNothingAndClosesItsConnection)
 {
     add_record(kind().view, "10001", "2024-03-01 08:00:00");
