@@ -72,6 +72,19 @@ protected:
         ASSERT_TRUE(wait_for_sums());
     }
 
+    // Members 1 and 2 with balances 32 and 160, loaded; record 1 of each view
+    // is member 1's, record 2 member 2's.
+    void show_two_members_with_records()
+    {
+        add_member("1", "张三", "13800001111");
+        add_member("2", "李四", "13900002222");
+        add_pay("1", "2024-03-01 08:00:00", "100", "20", "120");
+        add_pay("2", "2024-03-01 09:00:00", "200", "0", "200", "0", "李四");
+        add_cost("1", "2024-03-02 08:00:00", "88");
+        add_cost("2", "2024-03-02 09:00:00", "40");
+        show_members();
+    }
+
     // The view on its page, listing every member's records.
     void show_all_records() const
     {
@@ -250,13 +263,7 @@ TEST_P(RecordDeletion, FormerNotesFollowTheNoteCutToTheColumnsWidth)
 
 TEST_P(RecordDeletion, TheSelectedMembersAndTheRecordsMembersFiguresAreRecomputedInBothLists)
 {
-    add_member("1", "张三", "13800001111");
-    add_member("2", "李四", "13900002222");
-    add_pay("1", "2024-03-01 08:00:00", "100", "20", "120");
-    add_pay("2", "2024-03-01 09:00:00", "200", "0", "200", "0", "李四");
-    add_cost("1", "2024-03-02 08:00:00", "88");
-    add_cost("2", "2024-03-02 09:00:00", "40");
-    show_members();
+    show_two_members_with_records();
     ASSERT_EQ(balance_of(members::member_list(), "1"), "32");
     ASSERT_EQ(balance_of(members::member_list(), "2"), "160");
     // Record 1 of the view is member 1's, record 2 member 2's.
@@ -294,13 +301,7 @@ TEST_P(RecordDeletion, TheSelectedMembersAndTheRecordsMembersFiguresAreRecompute
 // same, and another member's record leaves it alone.
 TEST_P(RecordDeletion, TheOpenCheckoutsMemberGetsItsNewBalanceWithNoRowCurrent)
 {
-    add_member("1", "张三", "13800001111");
-    add_member("2", "李四", "13900002222");
-    add_pay("1", "2024-03-01 08:00:00", "100", "20", "120");
-    add_pay("2", "2024-03-01 09:00:00", "200", "0", "200", "0", "李四");
-    add_cost("1", "2024-03-02 08:00:00", "88");
-    add_cost("2", "2024-03-02 09:00:00", "40");
-    show_members();
+    show_two_members_with_records();
     const std::string after_1 = &kind() == &pays ? "-88" : "120";
     members::member_list().set_current_row(members::member_list().find_row(0, 0, "1"));
     click("按钮_消费");
