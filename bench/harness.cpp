@@ -46,6 +46,21 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+result summarise(const std::string& operation, const std::vector<double>& ours, const std::vector<double>& baseline,
+                 double target)
+{
+    result r;
+    r.operation = operation;
+    r.ours = median(ours);
+    r.baseline = baseline.empty() ? NAN : median(baseline);
+    r.target = target;
+    std::fprintf(stderr, "%s\n",
+                 common::gbk_to_utf8("  " + operation + ": ours " + figure(r.ours, r.unit) + ", baseline " +
+                                     figure(r.baseline, r.unit))
+                     .c_str());
+    return r;
+}
+
 result measure(const std::string& operation, int runs, double target, const std::function<double()>& ours,
                const std::function<double()>& baseline)
 {
@@ -54,16 +69,7 @@ result measure(const std::string& operation, int runs, double target, const std:
         mine.push_back(ours());
         if (baseline) base.push_back(baseline());
     }
-    result r;
-    r.operation = operation;
-    r.ours = median(mine);
-    r.baseline = baseline ? median(base) : NAN;
-    r.target = target;
-    std::fprintf(stderr, "%s\n",
-                 common::gbk_to_utf8("  " + operation + ": ours " + figure(r.ours, r.unit) + ", baseline " +
-                                     figure(r.baseline, r.unit))
-                     .c_str());
-    return r;
+    return summarise(operation, mine, base, target);
 }
 
 std::string text_table(const std::vector<result>& results)

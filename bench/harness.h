@@ -25,6 +25,10 @@ struct result {
 
 double median(std::vector<double> values);
 
+// The line of an operation from the times of its runs (a baseline may have none).
+result summarise(const std::string& operation, const std::vector<double>& ours, const std::vector<double>& baseline,
+                 double target);
+
 // Runs ours and the baseline `runs` times, in turn so that drift hits both,
 // and keeps the medians. Each function returns its time in milliseconds.
 result measure(const std::string& operation, int runs, double target, const std::function<double()>& ours,

@@ -248,28 +248,19 @@ std::vector<result> measure_member_page(int runs)
     }
 
     std::vector<result> out;
-    result r;
-    r.operation = "member page opened: both lists loaded (" + std::to_string(members) + " members)";
-    r.ours = median(load);
-    r.baseline = median(load_base);
-    r.target = 1.3;
+    result r = summarise("member page opened: both lists loaded (" + std::to_string(members) + " members)", load,
+                         load_base, 1.3);
     r.note = "click of the member button on another page with the lists empty, until both lists hold every "
              "member; baseline: the same SELECT on an open connection, every row fetched." + painting_note(painting);
     out.push_back(r);
 
-    r = {};
-    r.operation = "member-sums task, from the load to the last figure copied";
-    r.ours = median(sums);
-    r.baseline = median(sums_base);
-    r.target = 1.5;
+    r = summarise("member-sums task, from the load to the last figure copied", sums, sums_base, 1.5);
     r.note = "from the end of the load until the task has copied the last figures to the backup list and ended; "
              "baseline: a new connection running the task's two grouped statements, rows fetched.";
     out.push_back(r);
 
-    r = {};
-    r.operation = "longest time the window thread does not answer while the sums task runs";
-    r.ours = *std::max_element(pauses.begin(), pauses.end());
-    r.target = 50;
+    r = summarise("longest time the window thread does not answer while the sums task runs",
+                  {*std::max_element(pauses.begin(), pauses.end())}, {}, 50);
     r.note = "the longest gap between two turns of a 1 ms timer on the window thread, the worst of all runs.";
     out.push_back(r);
     return out;
@@ -317,11 +308,7 @@ std::vector<result> measure_search(int runs)
         }
         char what[160];
         std::snprintf(what, sizeof what, s.what, static_cast<int>(names.size()));
-        result r;
-        r.operation = what;
-        r.ours = median(ours);
-        r.baseline = median(base);
-        r.target = 3;
+        result r = summarise(what, ours, base, 3);
         r.note = "one key pressed in the search box, until its handler has rebuilt the member list from the matching "
                  "rows of the backup list; baseline: the search keys of the searched column of every member, "
                  "computed alone." + painting_note(painting);
@@ -376,11 +363,7 @@ result measure_checkout(int runs)
         require(members::query_pay_sums(card, m.get()) && members::query_cost_sums(card, m.get()), "sums");
         base.push_back(now_ms() - t0);
     }
-    result r;
-    r.operation = "a checkout recorded and the member's figures refreshed";
-    r.ours = median(ours);
-    r.baseline = median(base);
-    r.target = 2;
+    result r = summarise("a checkout recorded and the member's figures refreshed", ours, base, 2);
     r.note = "the press of \"确定结账\" with one item picked for a member, until the record is written and the "
              "member's figures are recomputed in both member lists; baseline: the same INSERT on an open "
              "connection, then the member's recharge and consumption statements on it." + painting_note(painting);

@@ -10,19 +10,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NZT_BUILD_DIR:-$root/build}
 
-# Like the test command: as root the run gets a private network, so its
-# database never meets the shop's own on 127.0.0.1:17002.
-if [ -z "${NZT_TEST_NETNS:-}" ]; then
-  "$root/scripts/install-deps.sh"
-  if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-    exec env NZT_TEST_NETNS=1 unshare -n bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
-  fi
-  if (exec 3<>/dev/tcp/127.0.0.1/17002) 2>/dev/null; then
-    echo "127.0.0.1:17002 is taken (a local shop database?). Run the benchmark as root, which gives"
-    echo "it a private network of its own, or stop that database first."
-    exit 1
-  fi
-fi
+# A private network when run as root (see the sourced script).
+run_name="the benchmark"
+# shellcheck source=private-network.sh
+source "$root/scripts/private-network.sh"
 "$root/scripts/install-deps.sh"
 perf=()
 if [ -n "${NZT_BENCH_PERF:-}" ]; then
