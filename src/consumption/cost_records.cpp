@@ -76,7 +76,15 @@ void read_cost_row(std::uint64_t row, cost_record& record)
 
 std::string cost_item_summary(const cost_record& record)
 {
-    return (record.xm_id.empty() ? record.xm_name : std::string("1个项目")) + separator + "\r\n" + record.cost_notes;
+    std::string summary;
+    cost_item_summary(record, summary);
+    return summary;
+}
+
+void cost_item_summary(const cost_record& record, std::string& into)
+{
+    into.assign(record.xm_id.empty() ? record.xm_name : std::string("1个项目"));
+    into.append(separator).append("\r\n").append(record.cost_notes);
 }
 
 void load_cost_list(const std::string& card, bool date_filter, const std::string& start_bound,
@@ -93,7 +101,7 @@ void load_cost_list(const std::string& card, bool date_filter, const std::string
             for (const std::string* text : {&record.cost_id, &record.user_id, &record.user_name, &record.cost_date,
                                             &record.xm_name, &record.xm_money, &record.cost_money})
                 cells[c++] = *text;
-            cells[c++] = cost_item_summary(record);
+            cost_item_summary(record, cells[c++]);
             cells[c].assign(1, '[').append(record.boss_id).append(1, ']').append(record.boss_name);
         });
 }

@@ -25,6 +25,8 @@ void requery_cost_list();
 // Column 7 of a record: the number of items (or the one item), a run of 20
 // blanks and the notes that list the items.
 std::string cost_item_summary(const cost_record& record);
+// The same written into `into`, whose room is reused (a load writes one per row).
+void cost_item_summary(const cost_record& record, std::string& into);
 // The current row's summary in the balloon, each run of 20 blanks a rule.
 void show_cost_row_tip();
 

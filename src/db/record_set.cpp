@@ -71,16 +71,14 @@ int record_set::column_index(const char* column) const
     if (!result_ || !column || columns_ == 0) return -1;
     // Row readers ask for the columns in table order, so the search starts
     // after the column found last and mostly hits at once.
-    const unsigned int start = next_column_ % columns_;
-    for (unsigned int k = 0; k < columns_; ++k) {
-        const unsigned int i = (start + k) % columns_;
+    const unsigned int start = next_column_ < columns_ ? next_column_ : 0;
+    for (unsigned int k = 0, i = start; k < columns_; ++k, i = i + 1 == columns_ ? 0 : i + 1) {
         if (asked_as_[i] == column) {
             next_column_ = i + 1;
             return static_cast<int>(i);
         }
     }
-    for (unsigned int k = 0; k < columns_; ++k) {
-        const unsigned int i = (start + k) % columns_;
+    for (unsigned int k = 0, i = start; k < columns_; ++k, i = i + 1 == columns_ ? 0 : i + 1) {
         if (std::strcmp(fields_[i].name, column) == 0) {
             next_column_ = i + 1;
             asked_as_[i] = column;
