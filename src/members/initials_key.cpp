@@ -23,21 +23,27 @@ bool matches_at(const std::string& key, std::size_t at, const std::string& text)
 std::string initials_key(const std::string& gbk)
 {
     std::string key;
+    initials_key(gbk, key);
+    return key;
+}
+
+void initials_key(std::string_view gbk, std::string& key)
+{
+    key.clear();
     key.reserve(gbk.size());
     for (std::size_t i = 0; i < gbk.size();) {
-        const unsigned char c = byte_at(gbk, i);
+        const unsigned char c = static_cast<unsigned char>(gbk[i]);
         if (c < 0x80 || i + 1 == gbk.size()) {
             key += gbk[i++];
             continue;
         }
-        const char letter = detail::initial_of(c, byte_at(gbk, i + 1));
+        const char letter = detail::initial_of(c, static_cast<unsigned char>(gbk[i + 1]));
         if (letter == '.')
-            key.append(gbk, i, 2);
+            key.append(gbk.substr(i, 2));
         else if (letter != '*')
             key += letter;
         i += 2;
     }
-    return key;
 }
 
 bool key_contains(const std::string& key, const std::string& text)

@@ -30,11 +30,11 @@ void select_matching_rows(ui::list_view& list, const std::string& text, int colu
         return;
     }
     // The whole list in one call: a keystroke goes over every member.
-    std::string cell;
-    list.select_rows_where(column, [&](std::string_view shown) {
-        if (shown.empty()) return false;
-        cell.assign(shown);
-        return key_contains(initials_key(cell), text);
+    std::string key;
+    list.select_rows_where(column, [&](std::string_view cell) {
+        if (cell.empty()) return false;
+        initials_key(cell, key);
+        return key_contains(key, text);
     });
 }
 
