@@ -36,6 +36,17 @@ std::string pad(const std::string& s, std::size_t width)
     return s + std::string(width > s.size() ? width - s.size() : 1, ' ');
 }
 
+// The 1-minute load average of the machine, as /proc tells it.
+std::string load_average()
+{
+    std::FILE* f = std::fopen("/proc/loadavg", "r");
+    if (!f) return "unknown";
+    char text[32] = {};
+    const int got = std::fscanf(f, "%31s", text);
+    std::fclose(f);
+    return got == 1 ? text : "unknown";
+}
+
 }  // namespace
 
 double median(std::vector<double> values)
@@ -90,7 +101,9 @@ std::string markdown_report(const std::vector<result>& results, int runs)
     std::string out = "# Performance\n\n";
     out += "Measured by `bash scripts/bench.sh` on " + std::string(date) + ", " +
            std::to_string(std::thread::hardware_concurrency()) + " cores, " + std::to_string(runs) +
-           " runs of each operation (medians).\n\n";
+           " runs of each operation (medians), load average " + load_average() +
+           " when it started. Other work on the machine moves the figures: a ratio near its target may fall on "
+           "either side of it from one run to the next.\n\n";
     out += "| operation | ours | baseline | ratio | target | met |\n|---|---:|---:|---:|---|---|\n";
     for (const result& r : results)
         out += "| " + r.operation + " | " + figure(r.ours, r.unit) + " | " + figure(r.baseline, r.unit) + " | " +
