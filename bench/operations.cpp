@@ -252,6 +252,10 @@ std::vector<result> measure_member_page(int runs)
                          load_base, 1.3);
     r.note = "click of the member button on another page with the lists empty, until both lists hold every "
              "member; baseline: the same SELECT on an open connection, every row fetched." + painting_note(painting);
+    r.miss_reason = "the bare SELECT takes 6-8 ms, which leaves 2-2.4 ms for everything else: reading the 10,000 "
+                    "rows into both lists (about 1 ms), emptying them, turning the page and starting the sums "
+                    "task's thread. That is met on a quiet machine (1.1x) and missed when other work slows the "
+                    "window thread more than the server.";
     out.push_back(r);
 
     r = summarise("member-sums task, from the load to the last figure copied", sums, sums_base, 1.5);
