@@ -53,8 +53,7 @@ void make_config_dir()
     std::ofstream(file).close();
     chmod(file.c_str(), 0600);
     std::ofstream out(file, std::ios::trunc);
-    out << "[nuanzutang]\nhost=" << env("NZT_BENCH_DB_HOST") << "\npassword=" << env("NZT_BENCH_DB_PASSWORD")
-        << "\n";
+    out << "[nuanzutang]\nhost=" << env("NZT_BENCH_DB_HOST") << "\npassword=" << env("NZT_BENCH_DB_PASSWORD") << "\n";
 }
 
 bare_connection bare_connect()
@@ -63,8 +62,8 @@ bare_connection bare_connect()
     const unsigned int protocol = MYSQL_PROTOCOL_TCP;
     mysql_options(m.get(), MYSQL_SET_CHARSET_NAME, "gbk");
     mysql_options(m.get(), MYSQL_OPT_PROTOCOL, &protocol);
-    if (!mysql_real_connect(m.get(), env("NZT_BENCH_DB_HOST").c_str(), db::user,
-                            env("NZT_BENCH_DB_PASSWORD").c_str(), db::database, db::port, nullptr, 0)) {
+    if (!mysql_real_connect(m.get(), env("NZT_BENCH_DB_HOST").c_str(), db::user, env("NZT_BENCH_DB_PASSWORD").c_str(),
+                            db::database, db::port, nullptr, 0)) {
         std::fprintf(stderr, "cannot reach the benchmark database: %s\n", mysql_error(m.get()));
         return nullptr;
     }

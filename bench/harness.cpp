@@ -85,8 +85,8 @@ result measure(const std::string& operation, int runs, double target, const std:
 
 std::string text_table(const std::vector<result>& results)
 {
-    std::string out = pad("operation", 76) + pad("ours", 12) + pad("baseline", 12) + pad("ratio", 8) +
-                      pad("target", 10) + "met\n";
+    std::string out =
+        pad("operation", 76) + pad("ours", 12) + pad("baseline", 12) + pad("ratio", 8) + pad("target", 10) + "met\n";
     for (const result& r : results)
         out += pad(r.operation, 76) + pad(figure(r.ours, r.unit), 12) + pad(figure(r.baseline, r.unit), 12) +
                pad(fixed(r.ratio(), 2), 8) + pad(target_text(r), 10) + (r.met() ? "yes" : "NO") + "\n";

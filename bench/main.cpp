@@ -21,7 +21,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: nzt_bench [--runs N] [--report FILE] [--no-seed] [--only start-up|members|search|checkout|records|memory]\n"
+                 "usage: nzt_bench [--runs N] [--report FILE] [--no-seed] [--only "
+                 "start-up|members|search|checkout|records|memory]\n"
                  "NZT_BENCH_DB_HOST and NZT_BENCH_DB_PASSWORD name an empty database (scripts/bench.sh does it).\n");
     return 2;
 }

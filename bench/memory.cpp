@@ -47,8 +47,7 @@ int memory_child()
     const double before = resident_bytes();
 
     shop_window window;
-    if (!open_member_page() ||
-        !open_all_records("按钮_会员充值", "按钮_充值管理_所有用户", "标签_充值管理_汇总信息") ||
+    if (!open_member_page() || !open_all_records("按钮_会员充值", "按钮_充值管理_所有用户", "标签_充值管理_汇总信息") ||
         !open_all_records("按钮_会员消费", "按钮_消费管理_所有用户", "标签_消费管理_汇总信息"))
         return 1;
     QCoreApplication::processEvents();

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "common/whole_value.h"
 #include "bench_env.h"
+#include "common/whole_value.h"
 #include "members/initials_key.h"
 #include "members/member_list.h"
 #include "members/member_sums.h"
@@ -50,7 +50,8 @@ std::int64_t rows_not_deleted(const char* table, const char* deleted)
 {
     bare_connection m = bare_connect();
     require(m != nullptr, "no connection");
-    const std::string sql = std::string("SELECT COUNT(*) FROM `nuanzutang`.`") + table + "` WHERE `" + deleted + "` <> 1";
+    const std::string sql =
+        std::string("SELECT COUNT(*) FROM `nuanzutang`.`") + table + "` WHERE `" + deleted + "` <> 1";
     require(bare_execute(m.get(), sql), "count");
     MYSQL_RES* r = mysql_store_result(m.get());
     const std::int64_t n = std::stoll(mysql_fetch_row(r)[0]);
@@ -78,8 +79,7 @@ action_time timed_action(const std::function<void()>& action)
 std::string painting_note(const std::vector<double>& painting)
 {
     char text[160];
-    std::snprintf(text, sizeof text, " Painting what changed follows in a further %.1f ms (median).",
-                  median(painting));
+    std::snprintf(text, sizeof text, " Painting what changed follows in a further %.1f ms (median).", median(painting));
     return text;
 }
 
@@ -153,9 +153,9 @@ result measure_start_up(const std::string& program, int runs, const shop_size& s
         require(child.exitCode() == 0, "the start-up process failed");
         return t;
     };
-    result r = measure("start-up to the window shown, login names filled (" + std::to_string(size.operators) +
-                           " operators)",
-                       runs, 1.5, [&] { return start("ours"); }, [&] { return start("baseline"); });
+    result r = measure(
+        "start-up to the window shown, login names filled (" + std::to_string(size.operators) + " operators)", runs,
+        1.5, [&] { return start("ours"); }, [&] { return start("baseline"); });
     r.note = "a process started by the benchmark, from its start until the main window is on the screen and the "
              "login-name box holds every operator with one chosen; baseline: a process of the same program showing "
              "a plain window of the same size, then connecting and fetching every row of the SELECT of the "
@@ -172,8 +172,8 @@ shop_window::shop_window()
 {
     window_ = app::create_main_window();
     window_->show();
-    require(test_env::wait_until([&] { return exposed(window_.get()) && ui::combo("组合框_登录用户名").current() >= 0; },
-                                 patience_ms),
+    require(test_env::wait_until(
+                [&] { return exposed(window_.get()) && ui::combo("组合框_登录用户名").current() >= 0; }, patience_ms),
             "the login names were not filled");
     ui::combo("组合框_登录用户名").set_text(bench_login);
     ui::edit("编辑框_密码").set_text(bench_password);
@@ -251,7 +251,8 @@ std::vector<result> measure_member_page(int runs)
     result r = summarise("member page opened: both lists loaded (" + std::to_string(members) + " members)", load,
                          load_base, 1.3);
     r.note = "click of the member button on another page with the lists empty, until both lists hold every "
-             "member; baseline: the same SELECT on an open connection, every row fetched." + painting_note(painting);
+             "member; baseline: the same SELECT on an open connection, every row fetched." +
+             painting_note(painting);
     r.miss_reason = "the bare SELECT takes 6-8 ms, which leaves 2-2.4 ms for everything else: reading the 10,000 "
                     "rows into both lists (about 1 ms), emptying them, turning the page and starting the sums "
                     "task's thread. That is met on a quiet machine (1.1x) and missed when other work slows the "
@@ -315,7 +316,8 @@ std::vector<result> measure_search(int runs)
         result r = summarise(what, ours, base, 3);
         r.note = "one key pressed in the search box, until its handler has rebuilt the member list from the matching "
                  "rows of the backup list; baseline: the search keys of the searched column of every member, "
-                 "computed alone." + painting_note(painting);
+                 "computed alone." +
+                 painting_note(painting);
         r.miss_reason = "the keys alone take about 0.1 ms for 10,000 names; the keystroke's own handling (the edit "
                         "box's key event, the text-changed handler, emptying and refilling the visible list) costs "
                         "about as much again whatever the list holds.";
@@ -362,7 +364,8 @@ result measure_checkout(int runs)
         require(bare_execute(m.get(), "INSERT INTO `costlist` (`cost_notes`, `cost_money`, `cost_del`, `cost_date`, "
                                       "`xm_id`, `xm_name`, `xm_money`, `user_id`, `user_name`, `boss_id`, "
                                       "`boss_name`) VALUES ('{1}x[38]', '38', '0', '2025-06-30 12:00:00', '1', 'x', "
-                                      "'38', '" + card + "', 'x', '1', 'x')"),
+                                      "'38', '" +
+                                          card + "', 'x', '1', 'x')"),
                 "insert");
         require(members::query_pay_sums(card, m.get()) && members::query_cost_sums(card, m.get()), "sums");
         base.push_back(now_ms() - t0);
@@ -370,7 +373,8 @@ result measure_checkout(int runs)
     result r = summarise("a checkout recorded and the member's figures refreshed", ours, base, 2);
     r.note = "the press of \"确定结账\" with one item picked for a member, until the record is written and the "
              "member's figures are recomputed in both member lists; baseline: the same INSERT on an open "
-             "connection, then the member's recharge and consumption statements on it." + painting_note(painting);
+             "connection, then the member's recharge and consumption statements on it." +
+             painting_note(painting);
     r.miss_reason = "the member's figures are recomputed on a connection of their own, opened and closed for it as "
                     "every sums computation is, which costs about a millisecond that the baseline, on its open "
                     "connection, does not pay.";
@@ -404,7 +408,8 @@ std::vector<result> measure_records_views(int runs)
     for (const view& v : views) {
         std::vector<double> painting;
         const std::int64_t rows = rows_not_deleted(v.table, v.deleted);
-        const std::string sql = std::string("SELECT * FROM `nuanzutang`.`") + v.table + "` WHERE `" + v.deleted + "` <> 1";
+        const std::string sql =
+            std::string("SELECT * FROM `nuanzutang`.`") + v.table + "` WHERE `" + v.deleted + "` <> 1";
         result r = measure(
             std::string(v.what) + " (" + std::to_string(rows) + " rows)", runs, 1.5,
             [&] {

@@ -27,21 +27,25 @@ public:
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
     bool chance(int percent) { return below(100) < percent; }
     template <class T, std::size_t n>
-    const T& pick(const std::array<T, n>& from) { return from[static_cast<std::size_t>(below(static_cast<int>(n)))]; }
+    const T& pick(const std::array<T, n>& from)
+    {
+        return from[static_cast<std::size_t>(below(static_cast<int>(n)))];
+    }
 
 private:
     std::uint64_t state_;
 };
 
-constexpr std::array<const char*, 40> surnames = {
-    "王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周", "徐", "孙", "马", "朱", "胡", "郭", "何", "高", "林", "罗",
-    "郑", "梁", "谢", "宋", "唐", "许", "韩", "冯", "邓", "曹", "彭", "曾", "肖", "田", "董", "袁", "潘", "于", "蒋", "蔡"};
-constexpr std::array<const char*, 48> given = {
-    "伟", "芳", "娜", "敏", "静", "丽", "强", "磊", "军", "洋", "勇", "艳", "杰", "娟", "涛", "明",
-    "超", "兰", "霞", "平", "刚", "桂", "英", "华", "建", "国", "红", "玉", "文", "辉", "鹏", "婷",
-    "雪", "琳", "浩", "宇", "欣", "怡", "佳", "鑫", "慧", "斌", "波", "晨", "凯", "亮", "倩", "丹"};
+constexpr std::array<const char*, 40> surnames = {"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周",
+                                                  "徐", "孙", "马", "朱", "胡", "郭", "何", "高", "林", "罗",
+                                                  "郑", "梁", "谢", "宋", "唐", "许", "韩", "冯", "邓", "曹",
+                                                  "彭", "曾", "肖", "田", "董", "袁", "潘", "于", "蒋", "蔡"};
+constexpr std::array<const char*, 48> given = {"伟", "芳", "娜", "敏", "静", "丽", "强", "磊", "军", "洋", "勇", "艳",
+                                               "杰", "娟", "涛", "明", "超", "兰", "霞", "平", "刚", "桂", "英", "华",
+                                               "建", "国", "红", "玉", "文", "辉", "鹏", "婷", "雪", "琳", "浩", "宇",
+                                               "欣", "怡", "佳", "鑫", "慧", "斌", "波", "晨", "凯", "亮", "倩", "丹"};
 constexpr std::array<const char*, 10> item_bases = {"足疗", "足浴", "按摩", "采耳", "修脚",
-                                                   "推拿", "艾灸", "刮痧", "拔罐", "泡脚"};
+                                                    "推拿", "艾灸", "刮痧", "拔罐", "泡脚"};
 constexpr std::array<const char*, 5> item_grades = {"", "精品", "中药", "至尊", "套餐"};
 constexpr std::array<const char*, 4> pay_methods = {"现金", "微信", "支付宝", "银行卡"};
 constexpr std::array<int, 7> pay_amounts = {100, 200, 300, 500, 800, 1000, 2000};

@@ -8,14 +8,12 @@ namespace app {
 
 void on_tab_changed()
 {
-    if (!operators::logged_in())
-        ui::tabs("选择夹1").set_current(3);
+    if (!operators::logged_in()) ui::tabs("选择夹1").set_current(3);
 }
 
 void on_settings_button()
 {
-    if (!operators::logged_in())
-        return;
+    if (!operators::logged_in()) return;
     ui::tabs("选择夹1").set_current(3);
     ui::panel("外形框_系统设置").set_visible(true);
     ui::panel("外形框_修改密码").set_visible(false);
@@ -25,8 +23,7 @@ void on_settings_button()
 
 void on_newest_first_clicked()
 {
-    settings::write_value("列表显示配置", "新纪录在最前",
-                          ui::check("选择框_新纪录在最前").checked() ? "真" : "假");
+    settings::write_value("列表显示配置", "新纪录在最前", ui::check("选择框_新纪录在最前").checked() ? "真" : "假");
 }
 
 void bind_frame_controls()

@@ -2,6 +2,8 @@
 
 #include "members/member_page_form.h"
 
+// clang-format off
+
 namespace app {
 
 using ui::kind;
@@ -64,3 +66,4 @@ std::span<const ui::control_decl> frame_form()
 }
 
 }  // namespace app
+// clang-format on

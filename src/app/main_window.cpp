@@ -17,8 +17,7 @@ namespace {
 void clock_tick()
 {
     for (const ui::area& a : window_areas())
-        if (a.tick)
-            a.tick();
+        if (a.tick) a.tick();
 }
 
 void window_created()
@@ -29,12 +28,10 @@ void window_created()
     tabs.set_current(3);
     tabs.move(tabs.left(), 105);
 
-    ui::check("选择框_新纪录在最前")
-        .set_checked(settings::read_value("列表显示配置", "新纪录在最前") == "真");
+    ui::check("选择框_新纪录在最前").set_checked(settings::read_value("列表显示配置", "新纪录在最前") == "真");
 
     for (const ui::area& a : window_areas())
-        if (a.created)
-            a.created();
+        if (a.created) a.created();
 }
 
 }  // namespace
@@ -48,15 +45,12 @@ std::unique_ptr<QWidget> create_main_window()
     window->move(50, 50);
     window->resize(1000, 887);
     ui::set_main_window(window.get());
-    for (std::span<const ui::control_decl> form : window_form())
-        ui::build_form(window.get(), form);
-    for (std::span<const ui::menu_decl> menus : window_menus())
-        ui::build_menus(window.get(), menus);
+    for (std::span<const ui::control_decl> form : window_form()) ui::build_form(window.get(), form);
+    for (std::span<const ui::menu_decl> menus : window_menus()) ui::build_menus(window.get(), menus);
 
     ui::start_timer("时钟1", 200, clock_tick);
     for (const ui::area& a : window_areas())
-        if (a.bind)
-            a.bind();
+        if (a.bind) a.bind();
     // The window exists before its created handler runs, so its frame counts in its height.
     window->winId();
     window_created();

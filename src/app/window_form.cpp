@@ -25,16 +25,14 @@ const std::vector<ui::area>& window_areas()
 std::vector<std::span<const ui::control_decl>> window_form()
 {
     std::vector<std::span<const ui::control_decl>> form;
-    for (const ui::area& a : window_areas())
-        form.insert(form.end(), a.forms.begin(), a.forms.end());
+    for (const ui::area& a : window_areas()) form.insert(form.end(), a.forms.begin(), a.forms.end());
     return form;
 }
 
 std::vector<std::span<const ui::menu_decl>> window_menus()
 {
     std::vector<std::span<const ui::menu_decl>> menus;
-    for (const ui::area& a : window_areas())
-        menus.insert(menus.end(), a.menus.begin(), a.menus.end());
+    for (const ui::area& a : window_areas()) menus.insert(menus.end(), a.menus.begin(), a.menus.end());
     return menus;
 }
 

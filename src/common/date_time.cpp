@@ -171,15 +171,9 @@ std::function<date_time()>& clock_in_use()
 
 }  // namespace
 
-date_time now()
-{
-    return clock_in_use()();
-}
+date_time now() { return clock_in_use()(); }
 
-void set_clock(std::function<date_time()> clock)
-{
-    clock_in_use() = clock ? std::move(clock) : system_now;
-}
+void set_clock(std::function<date_time()> clock) { clock_in_use() = clock ? std::move(clock) : system_now; }
 
 date_time make_date_time(int year, int month, int day, int hour, int minute, int second)
 {

@@ -44,9 +44,8 @@ std::optional<date_time> parse_date(const std::string& text);
 // clock, or 24-hour with force_24_hour), mm, ss. Every other character is
 // copied. A part that would exceed 49 characters is left empty. The locale is
 // accepted for the callers' sake; the pictures in use need none.
-std::string format_date_time(date_time value, const std::string& date_picture,
-                             const std::string& time_picture = "", bool force_24_hour = false,
-                             int locale = 0);
+std::string format_date_time(date_time value, const std::string& date_picture, const std::string& time_picture = "",
+                             bool force_24_hour = false, int locale = 0);
 
 // First and last day of the value's month and of the month before, as
 // "yyyy/MM/01" and "yyyy/MM/dd"; "" when the month lies outside the years 100

@@ -20,7 +20,7 @@ bool is_trail(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
 int slot_of(unsigned char lead, unsigned char trail) { return (lead - 0x81) * trail_span + (trail - 0x40); }
 
 struct tables {
-    std::array<char32_t, code_slots> to_unicode{};  // by slot
+    std::array<char32_t, code_slots> to_unicode{};                                     // by slot
     std::vector<std::uint16_t> from_unicode = std::vector<std::uint16_t>(0x10000, 0);  // 0: none
 };
 
@@ -153,10 +153,7 @@ std::string utf8_to_gbk(const std::string& utf8)
     return out;
 }
 
-bool gbk_holds(char32_t c)
-{
-    return c < 0x80 || (c <= 0xFFFF && gbk_tables().from_unicode[c] != 0);
-}
+bool gbk_holds(char32_t c) { return c < 0x80 || (c <= 0xFFFF && gbk_tables().from_unicode[c] != 0); }
 
 std::size_t gbk_char_size(const std::string& text, std::size_t at)
 {

@@ -27,8 +27,8 @@ void checkout()
     record.boss_id = operators::op_boss_id();
     record.boss_name = operators::op_boss_name();
     record.cost_notes = ui::edit("编辑框_快速消费_备注").text();
-    record.cost_date = common::format_date_time(ui::date("日期框_消费管理_自定义时间").value(), "yyyy-MM-dd ",
-                                                "HH:mm:ss");
+    record.cost_date =
+        common::format_date_time(ui::date("日期框_消费管理_自定义时间").value(), "yyyy-MM-dd ", "HH:mm:ss");
     const ui::item_box picks = ui::list_box("列表框_快速消费_结账清单");
     if (picks.count() == 1) {
         record.xm_id = std::to_string(picks.item_value(0));

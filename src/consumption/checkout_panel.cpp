@@ -109,8 +109,7 @@ void fill_checkout_item_list(ui::item_box list)
 checkout_entry listed_item(const std::string& text, std::int64_t value)
 {
     const auto it = filled_items().find(value);
-    if (it != filled_items().end() && checkout_entry_text(it->second.name, it->second.price) == text)
-        return it->second;
+    if (it != filled_items().end() && checkout_entry_text(it->second.name, it->second.price) == text) return it->second;
     return split_checkout_entry(text);
 }
 

@@ -1,5 +1,7 @@
 #include "consumption/checkout_panel_form.h"
 
+// clang-format off
+
 namespace consumption {
 
 using ui::kind;
@@ -64,3 +66,4 @@ std::span<const ui::control_decl> checkout_panel_form()
 }
 
 }  // namespace consumption
+// clang-format on

@@ -1,5 +1,7 @@
 #include "consumption/cost_menu_form.h"
 
+// clang-format off
+
 namespace consumption {
 
 std::span<const ui::menu_decl> cost_menu_form()
@@ -11,3 +13,4 @@ std::span<const ui::menu_decl> cost_menu_form()
 }
 
 }  // namespace consumption
+// clang-format on

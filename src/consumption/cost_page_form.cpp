@@ -1,5 +1,7 @@
 #include "consumption/cost_page_form.h"
 
+// clang-format off
+
 namespace consumption {
 
 using ui::kind;
@@ -51,3 +53,4 @@ std::span<const ui::control_decl> cost_page_form()
 }
 
 }  // namespace consumption
+// clang-format on

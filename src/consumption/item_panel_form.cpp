@@ -1,5 +1,7 @@
 #include "consumption/item_panel_form.h"
 
+// clang-format off
+
 namespace consumption {
 
 using ui::kind;
@@ -31,3 +33,4 @@ std::span<const ui::control_decl> item_panel_form()
 }
 
 }  // namespace consumption
+// clang-format on

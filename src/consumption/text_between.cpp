@@ -46,8 +46,8 @@ std::string with_quote_marks(const std::string& delimiter)
 
 }  // namespace
 
-std::string text_between(const std::string& text, const std::string& left_delimiter,
-                         const std::string& right_delimiter, std::int64_t start, bool ignore_case)
+std::string text_between(const std::string& text, const std::string& left_delimiter, const std::string& right_delimiter,
+                         std::int64_t start, bool ignore_case)
 {
     const std::string left = with_quote_marks(left_delimiter);
     const std::string right = with_quote_marks(right_delimiter);
@@ -61,10 +61,7 @@ std::string text_between(const std::string& text, const std::string& left_delimi
     return text.substr(p, *r - p);
 }
 
-std::string checkout_entry_text(const std::string& name, const std::string& price)
-{
-    return name + "[" + price + "]";
-}
+std::string checkout_entry_text(const std::string& name, const std::string& price) { return name + "[" + price + "]"; }
 
 checkout_entry split_checkout_entry(const std::string& text)
 {

@@ -11,8 +11,8 @@ namespace consumption {
 // when either is missing. "#引号" in a delimiter stands for '"'. Delimiters
 // match only where a character begins, never on the second byte of a two-byte
 // GBK character. ignore_case compares the ASCII letters without their case.
-std::string text_between(const std::string& text, const std::string& left, const std::string& right,
-                         std::int64_t start, bool ignore_case);
+std::string text_between(const std::string& text, const std::string& left, const std::string& right, std::int64_t start,
+                         bool ignore_case);
 
 // An entry of "列表框_快速消费_消费项目清单" is the item's name, "[", its price
 // as typed and "]". Its parts are read from the last bracket pair, so brackets

@@ -13,10 +13,7 @@ namespace consumption {
 
 namespace {
 
-bool password_confirmed()
-{
-    return operators::confirm_login_password("需要二次确认密码，请输入", "密码二次验证");
-}
+bool password_confirmed() { return operators::confirm_login_password("需要二次确认密码，请输入", "密码二次验证"); }
 
 }  // namespace
 
@@ -70,12 +67,11 @@ void add_xm_item()
         ui::message_box("项目名称和金额不能同时为空", "错误提示", ui::box_kind::ok);
         return;
     }
-    if (!password_confirmed())
-        return;
+    if (!password_confirmed()) return;
 
-    const bool added = db::execute(db::ensure_shared_connection(),
-                                   "INSERT INTO `xmlist` (`xm_name`, `xm_money`, `xm_del`) VALUES (?, ?, ?)",
-                                   {name, amount, "0"});
+    const bool added =
+        db::execute(db::ensure_shared_connection(),
+                    "INSERT INTO `xmlist` (`xm_name`, `xm_money`, `xm_del`) VALUES (?, ?, ?)", {name, amount, "0"});
     if (!added) {
         ui::show_tip_at_mouse("操作失败，错误代码[561254545]");
         return;
@@ -90,13 +86,10 @@ void delete_xm_item()
 {
     ui::list_view list = ui::list("超级列表框_项目设置");
     const int row = list.current_row();
-    if (row < 0)
-        return;
+    if (row < 0) return;
     const std::string id = list.cell(row, 0);
-    if (id.empty())
-        return;
-    if (!password_confirmed())
-        return;
+    if (id.empty()) return;
+    if (!password_confirmed()) return;
 
     if (!db::execute(db::ensure_shared_connection(), "UPDATE `xmlist` SET `xm_del` = 1 WHERE `xm_id` = ?", {id})) {
         ui::message_box("操作失败", "错误提示[56522145]", ui::box_kind::ok);

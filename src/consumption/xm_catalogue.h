@@ -19,8 +19,7 @@ struct xm_record {
 
 // Every list of items asks exactly this: the items not marked deleted, in the
 // server's order.
-inline constexpr const char* active_items_statement =
-    "SELECT * FROM `nuanzutang`.`xmlist` WHERE `xm_del` <> 1";
+inline constexpr const char* active_items_statement = "SELECT * FROM `nuanzutang`.`xmlist` WHERE `xm_del` <> 1";
 
 // Reads row `row` (counted from 1) of set into record.
 void read_xm_row(xm_record& record, db::record_set& set, std::uint64_t row);

@@ -37,10 +37,7 @@ void library_init()
     std::call_once(once, [] { mysql_library_init(0, nullptr, nullptr); });
 }
 
-void thread_end()
-{
-    mysql_thread_end();
-}
+void thread_end() { mysql_thread_end(); }
 
 std::string option_file_path()
 {

@@ -6,9 +6,6 @@ namespace db {
 
 private_connection::private_connection() : connection_(connect(&error_)) {}
 
-private_connection::~private_connection()
-{
-    close(connection_);
-}
+private_connection::~private_connection() { close(connection_); }
 
 }  // namespace db

@@ -23,16 +23,11 @@ record_set::~record_set()
 }
 
 record_set::record_set(record_set&& other) noexcept
-    : result_(std::exchange(other.result_, nullptr)),
-      row_(std::exchange(other.row_, nullptr)),
-      lengths_(std::exchange(other.lengths_, nullptr)),
-      next_(std::exchange(other.next_, 0)),
-      next_column_(std::exchange(other.next_column_, 0)),
-      columns_(std::exchange(other.columns_, 0)),
-      fields_(std::exchange(other.fields_, nullptr)),
-      asked_as_(std::move(other.asked_as_))
-{
-}
+    : result_(std::exchange(other.result_, nullptr)), columns_(std::exchange(other.columns_, 0)),
+      fields_(std::exchange(other.fields_, nullptr)), asked_as_(std::move(other.asked_as_)),
+      row_(std::exchange(other.row_, nullptr)), lengths_(std::exchange(other.lengths_, nullptr)),
+      next_(std::exchange(other.next_, 0)), next_column_(std::exchange(other.next_column_, 0))
+{}
 
 record_set& record_set::operator=(record_set&& other) noexcept
 {
@@ -50,10 +45,7 @@ record_set& record_set::operator=(record_set&& other) noexcept
     return *this;
 }
 
-std::uint64_t record_set::row_count() const
-{
-    return result_ ? mysql_num_rows(result_) : 0;
-}
+std::uint64_t record_set::row_count() const { return result_ ? mysql_num_rows(result_) : 0; }
 
 void record_set::seek(std::uint64_t row)
 {
@@ -104,10 +96,7 @@ void record_set::read(const char* column, std::string& into) const
     into.assign(row_[i], lengths_[i]);
 }
 
-unsigned int record_set::column_count() const
-{
-    return columns_;
-}
+unsigned int record_set::column_count() const { return columns_; }
 
 std::string record_set::text_at(unsigned int column) const
 {
@@ -115,9 +104,6 @@ std::string record_set::text_at(unsigned int column) const
     return std::string(row_[column], lengths_[column]);
 }
 
-std::int64_t record_set::number(const char* column) const
-{
-    return common::whole_value(text(column));
-}
+std::int64_t record_set::number(const char* column) const { return common::whole_value(text(column)); }
 
 }  // namespace db

@@ -60,10 +60,7 @@ std::uint64_t run_shared_select(const std::string& sql, const std::vector<std::s
     return shared_set ? shared_set->row_count() : 0;
 }
 
-record_set* shared_record_set()
-{
-    return shared_set ? &*shared_set : nullptr;
-}
+record_set* shared_record_set() { return shared_set ? &*shared_set : nullptr; }
 
 void free_shared_record_set()
 {
@@ -75,10 +72,7 @@ void free_shared_record_set()
     if (big) malloc_trim(0);
 }
 
-void free_record_set(std::optional<record_set>& set)
-{
-    set.reset();
-}
+void free_record_set(std::optional<record_set>& set) { set.reset(); }
 
 void set_millisecond_clock(std::function<std::uint32_t()> clock_function)
 {

@@ -4,10 +4,7 @@ namespace db {
 
 namespace {
 
-bool gbk_lead(unsigned char c)
-{
-    return c >= 0x81 && c <= 0xFE;
-}
+bool gbk_lead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 std::string quoted(MYSQL* connection, const std::string& value)
 {
@@ -86,10 +83,7 @@ std::optional<record_set> query(MYSQL* connection, const std::string& sql, const
     return record_set(result);
 }
 
-std::uint64_t last_insert_id(MYSQL* connection)
-{
-    return connection ? mysql_insert_id(connection) : 0;
-}
+std::uint64_t last_insert_id(MYSQL* connection) { return connection ? mysql_insert_id(connection) : 0; }
 
 std::uint64_t affected_rows(MYSQL* connection)
 {

@@ -19,8 +19,7 @@ bool execute(MYSQL* connection, const std::string& sql, const std::vector<std::s
 
 // Runs a SELECT and stores its whole result. nullopt on the same failures as
 // execute and for a statement that gives no result set.
-std::optional<record_set> query(MYSQL* connection, const std::string& sql,
-                                const std::vector<std::string>& values = {});
+std::optional<record_set> query(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values = {});
 
 // The id the server assigned at the last insert on this connection; 0 for null.
 std::uint64_t last_insert_id(MYSQL* connection);

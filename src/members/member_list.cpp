@@ -40,8 +40,7 @@ void load_member_list()
     backup.delete_all();
 
     std::string sql = "SELECT * FROM `nuanzutang`.`userlist` WHERE `user_del` <> 1";
-    if (ui::check("选择框_新纪录在最前").checked())
-        sql += " ORDER BY `user_id` DESC";
+    if (ui::check("选择框_新纪录在最前").checked()) sql += " ORDER BY `user_id` DESC";
     const std::uint64_t n = db::run_shared_select(sql);
 
     // Both lists in one append each: a load of thousands lays the views out once.
@@ -64,8 +63,7 @@ void load_member_list()
 
 void show_member_page()
 {
-    if (!operators::logged_in())
-        return;
+    if (!operators::logged_in()) return;
     ui::tabs("选择夹1").set_current(0);
     if (ui::edit("编辑框_会员管理_搜索").text().empty() && member_list().row_count() == 0) {
         load_member_list();
@@ -86,8 +84,7 @@ namespace {
 void write_if_changed(const char* box, const std::string& text)
 {
     ui::control edit = ui::edit(box);
-    if (edit.text() != text)
-        edit.set_text(text);
+    if (edit.text() != text) edit.set_text(text);
 }
 
 }  // namespace
@@ -98,16 +95,13 @@ void mirror_current_member()
     ui::control panel = ui::panel("外形框_当前用户");
     const int r = list.current_row();
     if (r < 0) {
-        if (panel.visible())
-            panel.set_visible(false);
+        if (panel.visible()) panel.set_visible(false);
         return;
     }
-    if (!panel.visible())
-        panel.set_visible(true);
+    if (!panel.visible()) panel.set_visible(true);
     write_if_changed("编辑框_全局_姓名", list.cell(r, member_list_row::name));
     write_if_changed("编辑框_全局_卡号", list.cell(r, member_list_row::card));
-    write_if_changed("编辑框_全局_余额",
-                     std::to_string(common::whole_value(list.cell(r, member_list_row::balance))));
+    write_if_changed("编辑框_全局_余额", std::to_string(common::whole_value(list.cell(r, member_list_row::balance))));
 }
 
 bool has_current_member() { return ui::panel("外形框_当前用户").visible(); }

@@ -11,10 +11,10 @@ namespace members {
 // The nine text cells of a row of the member list and of the backup list.
 struct member_list_row {
     enum column : int {
-        card = 0,        // user_id; identifies the member
-        name,            // user_name
-        tel,             // user_tel
-        pay_count,       // columns pay_count..balance: the member's sums
+        card = 0,   // user_id; identifies the member
+        name,       // user_name
+        tel,        // user_tel
+        pay_count,  // columns pay_count..balance: the member's sums
         pay_money_sum,
         pay_total_sum,
         cost_count,
@@ -29,8 +29,8 @@ struct user_record {
     std::string user_id, user_del, user_name, user_tel, user_key, user_add, user_wxid, user_notes;
 };
 
-ui::list_view member_list();   // "超级列表框_会员管理_会员列表"
-ui::list_view backup_list();   // "超级列表框_会员管理_会员列表备用"
+ui::list_view member_list();  // "超级列表框_会员管理_会员列表"
+ui::list_view backup_list();  // "超级列表框_会员管理_会员列表备用"
 
 // Reads row i (from 1) of the shared record set into record.
 void read_user_row(user_record& record, std::uint64_t i);

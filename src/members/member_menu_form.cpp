@@ -1,5 +1,7 @@
 #include "members/member_menu_form.h"
 
+// clang-format off
+
 namespace members {
 
 std::span<const ui::menu_decl> member_menu_form()
@@ -11,3 +13,4 @@ std::span<const ui::menu_decl> member_menu_form()
 }
 
 }  // namespace members
+// clang-format on

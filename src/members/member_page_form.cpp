@@ -1,5 +1,7 @@
 #include "members/member_page_form.h"
 
+// clang-format off
+
 namespace members {
 
 using ui::kind;
@@ -64,3 +66,4 @@ std::span<const ui::control_decl> member_page_form()
 }
 
 }  // namespace members
+// clang-format on

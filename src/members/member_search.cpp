@@ -12,9 +12,8 @@ namespace {
 
 bool all_of(const std::string& text, char from1, char to1, char from2, char to2)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
-        return (c >= from1 && c <= to1) || (c >= from2 && c <= to2);
-    });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [&](char c) { return (c >= from1 && c <= to1) || (c >= from2 && c <= to2); });
 }
 
 }  // namespace

@@ -92,19 +92,13 @@ pay_sums read_pay_sums(const db::record_set& set)
     return {set.number("pay_count"), set.number("pay_money_sum"), set.number("pay_total_sum")};
 }
 
-cost_sums read_cost_sums(const db::record_set& set)
-{
-    return {set.number("cost_count"), set.number("cost_money_sum")};
-}
+cost_sums read_cost_sums(const db::record_set& set) { return {set.number("cost_count"), set.number("cost_money_sum")}; }
 
 // A figure as a cell shows it: empty for 0.
 std::string figure(std::int64_t value) { return value == 0 ? std::string() : std::to_string(value); }
 
 // The recharge total minus the consumption sum, clamped instead of wrapping.
-std::int64_t balance_of(std::int64_t total, std::int64_t spent)
-{
-    return common::subtract_whole(total, spent);
-}
+std::int64_t balance_of(std::int64_t total, std::int64_t spent) { return common::subtract_whole(total, spent); }
 
 bool superseded(const sums_task& task) { return latest_task.load() != task.generation; }
 
@@ -117,8 +111,7 @@ bool recomputed_since(const std::string& card, std::uint64_t computed_at)
 
 // The figures of every member from one grouped statement, by card number.
 template <class sums, class reader>
-std::optional<std::unordered_map<std::int64_t, sums>> query_all(MYSQL* connection, const std::string& sql,
-                                                                reader read)
+std::optional<std::unordered_map<std::int64_t, sums>> query_all(MYSQL* connection, const std::string& sql, reader read)
 {
     std::optional<db::record_set> set = db::query(connection, sql);
     if (!set) return std::nullopt;
@@ -137,10 +130,10 @@ std::optional<std::unordered_map<std::int64_t, sums>> query_all(MYSQL* connectio
 // was recomputed after `computed_at`. The figures it wrote; nothing when the
 // pass could not compute them or was cut short.
 template <class sums>
-std::optional<std::unordered_map<std::int64_t, sums>> run_pass(
-    const sums_task& task, const char* pass, std::uint64_t computed_at,
-    const std::function<std::optional<std::unordered_map<std::int64_t, sums>>(MYSQL*)>& query,
-    const std::function<void(ui::list_view&, int, std::int64_t, const sums&)>& write)
+std::optional<std::unordered_map<std::int64_t, sums>>
+run_pass(const sums_task& task, const char* pass, std::uint64_t computed_at,
+         const std::function<std::optional<std::unordered_map<std::int64_t, sums>>(MYSQL*)>& query,
+         const std::function<void(ui::list_view&, int, std::int64_t, const sums&)>& write)
 {
     int n = 0;
     if (superseded(task) || !ui::on_window_thread([&] { n = member_list().row_count(); }) || n == 0)
@@ -186,9 +179,8 @@ void write_pay_sums(ui::list_view& list, int r, std::int64_t, const pay_sums& s)
 void write_cost_sums(ui::list_view& list, int r, const pay_sums& pay, const cost_sums& s)
 {
     list.set_cells(r, row::pay_count,
-                   {figure(pay.pay_count), figure(pay.pay_money_sum), figure(pay.pay_total_sum),
-                    figure(s.cost_count), figure(s.cost_money_sum),
-                    std::to_string(balance_of(pay.pay_total_sum, s.cost_money_sum))});
+                   {figure(pay.pay_count), figure(pay.pay_money_sum), figure(pay.pay_total_sum), figure(s.cost_count),
+                    figure(s.cost_money_sum), std::to_string(balance_of(pay.pay_total_sum, s.cost_money_sum))});
 }
 
 }  // namespace
@@ -212,8 +204,7 @@ std::optional<pay_figures> fill_pay_sums(const sums_task& task)
     const std::uint64_t computed_at = recomputations.load();
     std::optional<std::unordered_map<std::int64_t, pay_sums>> by_card = run_pass<pay_sums>(
         task, "pay", computed_at,
-        [](MYSQL* c) { return query_all<pay_sums>(c, pay_sums_sql(by_member), read_pay_sums); },
-        write_pay_sums);
+        [](MYSQL* c) { return query_all<pay_sums>(c, pay_sums_sql(by_member), read_pay_sums); }, write_pay_sums);
     if (!by_card) return std::nullopt;
     return pay_figures{std::move(*by_card), computed_at};
 }
@@ -261,11 +252,9 @@ void copy_sums_to_backup_list(copy_rows which)
 
 void refresh_member_sums(const sums_task& task)
 {
-    if (const std::optional<pay_figures> pay = fill_pay_sums(task))
-        fill_cost_sums(task, *pay);
+    if (const std::optional<pay_figures> pay = fill_pay_sums(task)) fill_cost_sums(task, *pay);
     if (task_probe()) task_probe()("copy", 0);
-    if (!superseded(task))
-        ui::on_window_thread([] { copy_sums_to_backup_list(copy_rows::all); });
+    if (!superseded(task)) ui::on_window_thread([] { copy_sums_to_backup_list(copy_rows::all); });
 }
 
 void member_sums_thread(const sums_task& task) { refresh_member_sums(task); }
@@ -299,10 +288,10 @@ std::optional<std::vector<std::string>> member_figures(const std::string& card)
         cost = query_cost_sums(card, connection.get());
     }
     if (!pay || !cost) return std::nullopt;
-    return std::vector<std::string>{figure(pay->pay_count),      figure(pay->pay_money_sum),
-                                    figure(pay->pay_total_sum),  figure(cost->cost_count),
-                                    figure(cost->cost_money_sum),
-                                    std::to_string(balance_of(pay->pay_total_sum, cost->cost_money_sum))};
+    return std::vector<std::string>{
+        figure(pay->pay_count),       figure(pay->pay_money_sum),
+        figure(pay->pay_total_sum),   figure(cost->cost_count),
+        figure(cost->cost_money_sum), std::to_string(balance_of(pay->pay_total_sum, cost->cost_money_sum))};
 }
 
 }  // namespace

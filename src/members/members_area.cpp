@@ -22,10 +22,7 @@ void bind_member_controls()
     bind_member_deletion();
 }
 
-void window_created()
-{
-    backup_list().set_visible(false);
-}
+void window_created() { backup_list().set_visible(false); }
 
 }  // namespace
 

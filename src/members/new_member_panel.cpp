@@ -28,8 +28,7 @@ void reload_members()
 
 }  // namespace
 
-const char* const member_insert_failed_text =
-    "会员新建错误\r\n\r\n请你检查网络或者数据库连接，如有疑问联系开发者";
+const char* const member_insert_failed_text = "会员新建错误\r\n\r\n请你检查网络或者数据库连接，如有疑问联系开发者";
 
 void set_member_boxes_enabled(bool on)
 {
@@ -105,8 +104,8 @@ bool insert_user_record(const user_record& record)
     return db::execute(db::ensure_shared_connection(),
                        "INSERT INTO `userlist` (`user_id`, `user_del`, `user_name`, `user_tel`, "
                        "`user_key`, `user_add`, `user_wxid`, `user_notes`) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                       {record.user_id, record.user_del, record.user_name, record.user_tel,
-                        record.user_key, record.user_add, record.user_wxid, record.user_notes});
+                       {record.user_id, record.user_del, record.user_name, record.user_tel, record.user_key,
+                        record.user_add, record.user_wxid, record.user_notes});
 }
 
 void create_member()

@@ -1,5 +1,7 @@
 #include "members/new_member_panel_form.h"
 
+// clang-format off
+
 namespace members {
 
 using ui::kind;
@@ -59,3 +61,4 @@ std::span<const ui::control_decl> new_member_panel_form()
 }
 
 }  // namespace members
+// clang-format on

@@ -17,8 +17,7 @@ namespace {
 bool insert_operator(const std::string& tel, const std::string& name, const std::string& password)
 {
     const std::string key = hash_password(password);
-    if (key.empty())
-        return false;
+    if (key.empty()) return false;
     return db::execute(db::ensure_shared_connection(),
                        "INSERT INTO `nuanzutang`.`bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, ?, ?)",
                        {tel, name, key});
@@ -37,8 +36,7 @@ void add_operator()
         ui::show_tip_at_mouse("姓名、手机号、密码都不能为空，请重试");
         // The focus comes to rest on the last empty box of the three.
         for (ui::control box : {name_box, tel_box, password_box})
-            if (box.text().empty())
-                box.focus();
+            if (box.text().empty()) box.focus();
         return;
     }
     if (password_box.text() != confirmation_box.text()) {
@@ -52,8 +50,7 @@ void add_operator()
         return;
     }
     ui::show_tip_at_mouse("操作成功，你可以使用新账户登录系统");
-    for (ui::control box : {name_box, tel_box, password_box, confirmation_box})
-        box.set_text("");
+    for (ui::control box : {name_box, tel_box, password_box, confirmation_box}) box.set_text("");
 }
 
 }  // namespace operators

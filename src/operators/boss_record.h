@@ -9,9 +9,9 @@ namespace operators {
 
 struct boss_record {
     std::string boss_id;
-    std::string boss_tel;   // the login name
+    std::string boss_tel;  // the login name
     std::string boss_name;
-    std::string boss_key;   // an Argon2id hash, or a clear text written outside the program
+    std::string boss_key;  // an Argon2id hash, or a clear text written outside the program
 };
 
 // Reads row i (counted from 1) of set into row.

@@ -20,8 +20,7 @@ namespace {
 bool store_new_key(const std::string& password)
 {
     const std::string key = hash_password(password);
-    if (key.empty())
-        return false;
+    if (key.empty()) return false;
     MYSQL* connection = db::ensure_shared_connection();
     // The login name byte for byte, as the login found it: the table's collation
     // would also hand "chief" or "Chief " the new password of "Chief".

@@ -10,10 +10,7 @@
 
 namespace operators {
 
-bool deletion_allowed()
-{
-    return op_boss_tel() == "Chief";
-}
+bool deletion_allowed() { return op_boss_tel() == "Chief"; }
 
 bool confirm_deletion()
 {

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -42,7 +42,7 @@ std::optional<std::string> ask_hidden(const char* prompt)
     termios saved{};
     const bool have_termios = tcgetattr(fd, &saved) == 0;
     constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-    struct sigaction previous[std::size(ending_signals)] {};
+    struct sigaction previous[std::size(ending_signals)]{};
     if (have_termios) {
         shown_settings = saved;
         hidden_fd = fd;
@@ -94,8 +94,7 @@ std::optional<std::string> chief_password()
 
 bool operators_exist(MYSQL* connection, bool& exist)
 {
-    std::optional<db::record_set> count =
-        db::query(connection, "SELECT COUNT(*) AS `n` FROM `nuanzutang`.`bosslist`");
+    std::optional<db::record_set> count = db::query(connection, "SELECT COUNT(*) AS `n` FROM `nuanzutang`.`bosslist`");
     if (!count || count->row_count() != 1) {
         std::cerr << "cannot read the operators table: " << mysql_error(connection) << "\n";
         return false;
@@ -116,21 +115,19 @@ int main()
     db::library_init();
     db::private_connection connection;  // closed on every way out
     if (!connection.get()) {
-        std::cerr << "cannot connect to the database named in " << db::option_file_path() << ": "
-                  << connection.error() << "\n";
+        std::cerr << "cannot connect to the database named in " << db::option_file_path() << ": " << connection.error()
+                  << "\n";
         return 1;
     }
     bool exist = false;
-    if (!operators_exist(connection.get(), exist))
-        return 1;
+    if (!operators_exist(connection.get(), exist)) return 1;
     if (exist) {
         std::cout << "operators exist already; none added\n";
         return 0;
     }
 
     std::optional<std::string> password = chief_password();
-    if (!password)
-        return 1;
+    if (!password) return 1;
     // The login compares the GBK bytes the window hands over.
     std::string gbk = common::utf8_to_gbk(*password);
     if (common::gbk_to_utf8(gbk) != *password) {
@@ -152,8 +149,7 @@ int main()
         return 1;
     }
     // Another command may have added one while the password was asked for.
-    if (!operators_exist(connection.get(), exist))
-        return 1;
+    if (!operators_exist(connection.get(), exist)) return 1;
     if (exist) {
         std::cout << "operators exist already; none added\n";
         return 0;

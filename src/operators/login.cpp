@@ -30,8 +30,7 @@ bool check_operator_login()
     std::optional<db::record_set> set =
         db::query(connection, "SELECT * FROM `nuanzutang`.`bosslist` WHERE BINARY `boss_tel` = ?",
                   {ui::edit("编辑框_用户名").text()});
-    if (!set)
-        return false;
+    if (!set) return false;
 
     std::string boss_key;
     if (set->row_count() > 0) {
@@ -75,12 +74,10 @@ void bind_login_controls()
 {
     ui::button("按钮_登录系统").on_clicked(login);
     ui::edit("编辑框_密码").on_key_pressed([](int key) {
-        if (key == ui::key_enter)
-            login();
+        if (key == ui::key_enter) login();
     });
     ui::edit("编辑框_用户名").on_key_pressed([](int key) {
-        if (key == ui::key_enter)
-            ui::edit("编辑框_密码").focus();
+        if (key == ui::key_enter) ui::edit("编辑框_密码").focus();
     });
 }
 

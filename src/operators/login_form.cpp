@@ -1,5 +1,7 @@
 #include "operators/login_form.h"
 
+// clang-format off
+
 namespace operators {
 
 using ui::kind;
@@ -26,3 +28,4 @@ std::span<const ui::control_decl> login_form()
 }
 
 }  // namespace operators
+// clang-format on

@@ -17,10 +17,7 @@
 
 namespace operators {
 
-void start_login_names_fill()
-{
-    ui::start_thread(login_names_thread);
-}
+void start_login_names_fill() { ui::start_thread(login_names_thread); }
 
 void login_names_thread()
 {
@@ -30,8 +27,7 @@ void login_names_thread()
 
 void fill_login_names()
 {
-    if (!ui::on_window_thread([] { ui::combo("组合框_登录用户名").clear(); }))
-        return;
+    if (!ui::on_window_thread([] { ui::combo("组合框_登录用户名").clear(); })) return;
 
     const std::string remembered = settings::read_value("配置", "最近登录的用户名");
     // Gathered here and handed over as one step: an item per hand-over made
@@ -40,24 +36,21 @@ void fill_login_names()
     int selection = 0;
     {
         db::private_connection connection;
-        std::optional<db::record_set> set =
-            db::query(connection.get(), "SELECT * FROM `nuanzutang`.`bosslist`");
+        std::optional<db::record_set> set = db::query(connection.get(), "SELECT * FROM `nuanzutang`.`bosslist`");
         const std::uint64_t n = set ? set->row_count() : 0;
         items.reserve(n);
         boss_record row;
         for (std::uint64_t i = 1; i <= n; ++i) {
             read_boss_row(row, *set, i);
             items.emplace_back(row.boss_tel, common::whole_value(row.boss_id));
-            if (row.boss_tel == remembered)
-                selection = static_cast<int>(i - 1);
+            if (row.boss_tel == remembered) selection = static_cast<int>(i - 1);
         }
     }
 
     ui::on_window_thread([&] {
         ui::item_box box = ui::combo("组合框_登录用户名");
         box.add_items(items);
-        if (box.count() < 1)
-            return;
+        if (box.count() < 1) return;
         box.set_current(selection);
         // Also when the operator typed into the box meanwhile.
         box.set_text(box.item_text(selection));

@@ -7,7 +7,7 @@
 namespace operators {
 
 struct operator_identity {
-    bool logged_in = false;   // set by the first successful login, never reset in a run
+    bool logged_in = false;  // set by the first successful login, never reset in a run
     std::string op_boss_id;
     std::string op_boss_name;
     std::string op_boss_tel;  // the login name

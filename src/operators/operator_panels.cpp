@@ -18,12 +18,11 @@ struct panel_opening {
     const char* first_box;
 };
 
-const panel_opening password_panel = {
-    "按钮_系统设置_修改密码", "外形框_修改密码", "修改密码需要二次确认原密码，请输入", "原密码二次确认",
-    "编辑框_输入新密码"};
-const panel_opening add_operator_panel = {
-    "按钮_系统设置_新增管理员", "外形框_系统设置_新增管理员", "新增管理员需要二次确认密码，请输入",
-    "密码二次确认", "编辑框_新增管理员_姓名"};
+const panel_opening password_panel = {"按钮_系统设置_修改密码", "外形框_修改密码", "修改密码需要二次确认原密码，请输入",
+                                      "原密码二次确认", "编辑框_输入新密码"};
+const panel_opening add_operator_panel = {"按钮_系统设置_新增管理员", "外形框_系统设置_新增管理员",
+                                          "新增管理员需要二次确认密码，请输入", "密码二次确认",
+                                          "编辑框_新增管理员_姓名"};
 
 void open_panel(const panel_opening& o)
 {
@@ -33,8 +32,7 @@ void open_panel(const panel_opening& o)
     ui::panel("外形框_修改消费项目").set_visible(false);
     ui::process_events();
 
-    if (!confirm_login_password(o.prompt, o.title))
-        return;
+    if (!confirm_login_password(o.prompt, o.title)) return;
 
     ui::control button = ui::button(o.button);
     ui::control panel = ui::panel(o.panel);
@@ -56,12 +54,10 @@ void bind_operator_panels()
 
     ui::button("按钮_修改密码确认").on_clicked(change_password);
     ui::edit("编辑框_输入新密码").on_key_pressed([](int key) {
-        if (key == ui::key_enter)
-            ui::edit("编辑框_新密码确认").focus();
+        if (key == ui::key_enter) ui::edit("编辑框_新密码确认").focus();
     });
     ui::edit("编辑框_新密码确认").on_key_pressed([](int key) {
-        if (key == ui::key_enter)
-            change_password();
+        if (key == ui::key_enter) change_password();
     });
 
     ui::button("按钮_系统设置_新增管理员_确认").on_clicked(add_operator);

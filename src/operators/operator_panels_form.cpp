@@ -1,5 +1,7 @@
 #include "operators/operator_panels_form.h"
 
+// clang-format off
+
 namespace operators {
 
 using ui::kind;
@@ -41,3 +43,4 @@ std::span<const ui::control_decl> operator_panels_form()
 }
 
 }  // namespace operators
+// clang-format on

@@ -25,9 +25,9 @@ bool insert_pay_record(pay_record& record)
                        "INSERT INTO `paylist` (`pay_time`, `pay_money`, `pay_give`, `pay_total`, "
                        "`pay_method`, `pay_notes`, `pay_del`, `user_id`, `user_name`, `boss_id`, "
                        "`boss_name`) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       {record.pay_time, record.pay_money, record.pay_give, record.pay_total,
-                        record.pay_method, record.pay_notes, record.pay_del, record.user_id,
-                        record.user_name, record.boss_id, record.boss_name});
+                       {record.pay_time, record.pay_money, record.pay_give, record.pay_total, record.pay_method,
+                        record.pay_notes, record.pay_del, record.user_id, record.user_name, record.boss_id,
+                        record.boss_name});
 }
 
 }  // namespace recharges

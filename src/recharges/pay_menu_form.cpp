@@ -1,5 +1,7 @@
 #include "recharges/pay_menu_form.h"
 
+// clang-format off
+
 namespace recharges {
 
 std::span<const ui::menu_decl> pay_menu_form()
@@ -11,3 +13,4 @@ std::span<const ui::menu_decl> pay_menu_form()
 }
 
 }  // namespace recharges
+// clang-format on

@@ -69,9 +69,9 @@ void load_pay_list(const std::string& card, bool date_filter, const std::string&
                      amounts[2] = common::whole_value(record.pay_total);
                      cells.resize(10);
                      std::size_t c = 0;
-                     for (const std::string* text : {&record.pay_id, &record.user_id, &record.user_name,
-                                                     &record.pay_time, &record.pay_money, &record.pay_give,
-                                                     &record.pay_total, &record.pay_method, &record.pay_notes})
+                     for (const std::string* text :
+                          {&record.pay_id, &record.user_id, &record.user_name, &record.pay_time, &record.pay_money,
+                           &record.pay_give, &record.pay_total, &record.pay_method, &record.pay_notes})
                          cells[c++] = *text;
                      cells[c].assign(1, '[').append(record.boss_id).append(1, ']').append(record.boss_name);
                  });

@@ -1,5 +1,7 @@
 #include "recharges/recharge_page_form.h"
 
+// clang-format off
+
 namespace recharges {
 
 using ui::kind;
@@ -51,3 +53,4 @@ std::span<const ui::control_decl> recharge_page_form()
 }
 
 }  // namespace recharges
+// clang-format on

@@ -77,10 +77,7 @@ void update_recharge_hint()
     ui::label(hint_label).set_text(hint);
 }
 
-void remember_recharge_method()
-{
-    settings::write_value("充值", "默认充值方式", ui::combo(method_box).text());
-}
+void remember_recharge_method() { settings::write_value("充值", "默认充值方式", ui::combo(method_box).text()); }
 
 void confirm_new_member_panel()
 {

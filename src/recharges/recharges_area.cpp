@@ -3,8 +3,8 @@
 #include "recharges/pay_menu_form.h"
 #include "recharges/pay_record_deletion.h"
 #include "recharges/pay_records.h"
-#include "recharges/recharge_panel.h"
 #include "recharges/recharge_page_form.h"
+#include "recharges/recharge_panel.h"
 
 namespace recharges {
 

@@ -6,13 +6,13 @@
 namespace recharges {
 
 struct record_deletion {
-    const records_view& view;     // its list, table, id and deleted columns
-    const char* menu;             // the list's pop-up menu and its item
+    const records_view& view;  // its list, table, id and deleted columns
+    const char* menu;          // the list's pop-up menu and its item
     const char* item;
     const char* notes_column;
-    int notes_width;              // the column's width in characters (db/schema.sql)
-    const char* ending;           // of the note: "删除了本条充值记录"
-    const char* done_text;        // the balloon before the id: "删除充值记录成功，ID为："
+    int notes_width;        // the column's width in characters (db/schema.sql)
+    const char* ending;     // of the note: "删除了本条充值记录"
+    const char* done_text;  // the balloon before the id: "删除充值记录成功，ID为："
 };
 
 // Deletes the record of the view's current row: the note first, then a line

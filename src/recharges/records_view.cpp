@@ -32,10 +32,7 @@ bool current_member_card(std::string& card)
     return true;
 }
 
-common::date_time month_day(const std::string& text)
-{
-    return common::parse_date(text).value_or(common::date_time{});
-}
+common::date_time month_day(const std::string& text) { return common::parse_date(text).value_or(common::date_time{}); }
 
 // The start and end day of a link, from one reading of the clock so that
 // both ends belong to the same day.
@@ -116,8 +113,8 @@ void requery_records(const records_view& view)
         show_current_member_records(view);
 }
 
-void load_records(const records_view& view, const std::string& card, bool date_filter,
-                  const std::string& start_bound, const std::string& end_bound, const records_row_reader& read_row)
+void load_records(const records_view& view, const std::string& card, bool date_filter, const std::string& start_bound,
+                  const std::string& end_bound, const records_row_reader& read_row)
 {
     ui::list_view list = ui::list(view.list);
     list.delete_all();
@@ -177,8 +174,9 @@ void bind_records_view(const records_view& view)
             if (!writing_dates) requery_records(view);
         });
     for (std::size_t i = 0; i < view.links.size(); ++i)
-        ui::button(view.links[i]).on_left_button_down(
-            [&view, link = static_cast<date_link>(i)] { press_date_link(view, link); });
+        ui::button(view.links[i]).on_left_button_down([&view, link = static_cast<date_link>(i)] {
+            press_date_link(view, link);
+        });
 }
 
 void start_records_view(const records_view& view)

@@ -84,8 +84,8 @@ bool line_has_key(const std::string& text, const std::string& key)
 }
 
 struct found {
-    std::optional<std::size_t> key_line;      // the line holding the key
-    std::optional<std::size_t> section_end;   // one past the last line of the first matching section
+    std::optional<std::size_t> key_line;     // the line holding the key
+    std::optional<std::size_t> section_end;  // one past the last line of the first matching section
 };
 
 // The first occurrence of the key in a section of that name decides, as it

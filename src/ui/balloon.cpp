@@ -60,7 +60,8 @@ void show_balloon(const std::string& text, int x, int y, int style, bool /*flag*
     tip->adjustSize();
     tip->move(x, y);
     tip->show();
-    tip->findChild<QTimer*>(u"hide"_s, Qt::FindDirectChildrenOnly)->start(shown_ms);  // the next call replaces the text and restarts the wait
+    tip->findChild<QTimer*>(u"hide"_s, Qt::FindDirectChildrenOnly)
+        ->start(shown_ms);  // the next call replaces the text and restarts the wait
 }
 
 void show_tip_at_mouse(const std::string& text)

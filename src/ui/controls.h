@@ -30,8 +30,8 @@ public:
     QWidget* widget() const { return w_; }
     std::string name() const;
 
-    bool visible() const;            // the control's own flag: true in a hidden tab or window too
-    void set_visible(bool on);       // a panel or group box that is shown comes to the front
+    bool visible() const;       // the control's own flag: true in a hidden tab or window too
+    void set_visible(bool on);  // a panel or group box that is shown comes to the front
     bool enabled() const;
     void set_enabled(bool on);
     int left() const;
@@ -41,7 +41,7 @@ public:
     void move(int left, int top);
     void resize(int width, int height);
     void focus();
-    bool has_focus() const;          // the focus control of its window, active or not
+    bool has_focus() const;  // the focus control of its window, active or not
     // Text or caption: edit box text, label/button/check box caption, combo box text.
     std::string text() const;
     void set_text(const std::string& gbk);
@@ -49,7 +49,7 @@ public:
     // One handler per event; binding again replaces the earlier one.
     void on_clicked(std::function<void()> handler);
     void on_double_clicked(std::function<void()> handler);
-    void on_left_button_down(std::function<void()> handler);   // on the press, not the click
+    void on_left_button_down(std::function<void()> handler);    // on the press, not the click
     void on_key_pressed(std::function<void(int key)> handler);  // Windows key codes
     void on_text_changed(std::function<void()> handler);        // every change, also when the program writes
 
@@ -75,8 +75,8 @@ public:
     int count() const;
     std::string item_text(int index) const;
     std::int64_t item_value(int index) const;
-    int current() const;                 // -1 when none (also after items were added to an empty box)
-    void set_current(int index);         // -1 selects none; puts the text into an editable combo box
+    int current() const;                                 // -1 when none (also after items were added to an empty box)
+    void set_current(int index);                         // -1 selects none; puts the text into an editable combo box
     void on_item_chosen(std::function<void()> handler);  // an item picked from the list by the operator
 };
 
@@ -85,9 +85,9 @@ public:
     using control::control;
     int row_count() const;
     int column_count() const;
-    int append_row(const std::vector<std::string>& cells = {});  // returns the new row's index
-    void append_rows(const std::vector<std::vector<std::string>>& rows); // many at once, for big loads
-    void append_rows(std::vector<packed_row> rows);                      // the same, packed by the loader
+    int append_row(const std::vector<std::string>& cells = {});           // returns the new row's index
+    void append_rows(const std::vector<std::vector<std::string>>& rows);  // many at once, for big loads
+    void append_rows(std::vector<packed_row> rows);                       // the same, packed by the loader
     void delete_all();
     void delete_row(int row);
     std::string cell(int row, int column) const;
@@ -96,12 +96,12 @@ public:
     int find_row(int from_row, int column, const std::string& text) const;
     // Writes texts into cells first_column, first_column + 1, ... of one row as one change.
     void set_cells(int row, int first_column, const std::vector<std::string>& texts);
-    int current_row() const;             // the current row while selected, else the first selected, else -1
-    void set_current_row(int row);       // selects it alone; -1 clears
-    void select_row(int row);            // in a single-selection list, the others lose theirs
+    int current_row() const;        // the current row while selected, else the first selected, else -1
+    void set_current_row(int row);  // selects it alone; -1 clears
+    void select_row(int row);       // in a single-selection list, the others lose theirs
     void deselect_row(int row);
-    void scroll_to(int row);             // nothing while the list is not shown
-    std::vector<int> selected_rows() const;   // ascending
+    void scroll_to(int row);                 // nothing while the list is not shown
+    std::vector<int> selected_rows() const;  // ascending
     // Leaves selected exactly the rows whose cell in `column` matches; returns them, ascending.
     // One call for a whole list: the member search runs it over thousands of rows per key.
     std::vector<int> select_rows_where(int column, const std::function<bool(std::string_view cell)>& match);
@@ -122,7 +122,7 @@ public:
 class date_box : public control {
 public:
     using control::control;
-    common::date_time value() const;     // to the second; the time of day is kept when only the date shows
+    common::date_time value() const;  // to the second; the time of day is kept when only the date shows
     void set_value(const common::date_time& v);
     void on_date_changed(std::function<void()> handler);
 };
@@ -132,7 +132,7 @@ public:
 control any(const char* name);
 control edit(const char* name);
 control label(const char* name);
-control button(const char* name);        // push buttons, picture buttons, link labels
+control button(const char* name);  // push buttons, picture buttons, link labels
 control panel(const char* name);
 check_box check(const char* name);
 item_box combo(const char* name);

@@ -76,8 +76,7 @@ int windows_key_code(int qt_key)
 
 control_events* control_events::of(QWidget* w)
 {
-    if (auto* existing = w->findChild<control_events*>(QString(), Qt::FindDirectChildrenOnly))
-        return existing;
+    if (auto* existing = w->findChild<control_events*>(QString(), Qt::FindDirectChildrenOnly)) return existing;
     return new control_events(w);
 }
 
@@ -160,12 +159,10 @@ bool control_events::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: {
         // Item views report double clicks on an item through their own signal.
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && !qobject_cast<QAbstractItemView*>(w_))
-            fire(double_clicked);
+        if (mouse->button() == Qt::LeftButton && !qobject_cast<QAbstractItemView*>(w_)) fire(double_clicked);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

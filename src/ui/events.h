@@ -20,8 +20,8 @@ public:
     // The handlers of w, created and wired on first use.
     static control_events* of(QWidget* w);
 
-    std::function<void()> clicked, double_clicked, left_button_down, text_changed, item_chosen,
-        current_row_changed, tab_changed, date_changed;
+    std::function<void()> clicked, double_clicked, left_button_down, text_changed, item_chosen, current_row_changed,
+        tab_changed, date_changed;
     std::function<void(int)> key_pressed, row_right_clicked;
 
 protected:

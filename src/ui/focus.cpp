@@ -24,8 +24,7 @@ public:
 
     QWidget* holding() const
     {
-        if (!holder || !holder->isHidden() || !holder->isEnabled() || window_->focusWidget() != window_)
-            return nullptr;
+        if (!holder || !holder->isHidden() || !holder->isEnabled() || window_->focusWidget() != window_) return nullptr;
         return holder;
     }
 
@@ -42,8 +41,7 @@ protected:
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
         }
     }
 

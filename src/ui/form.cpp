@@ -46,8 +46,7 @@ QWidget* parent_of(QWidget* window, detail::form_registry* registry, const contr
         qFatal("ui: control %s names the unknown parent %s", readable(d.name).c_str(), readable(d.parent).c_str());
     if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
         QWidget* page = detail::tab_pages::page(tabs, d.page);
-        if (!page)
-            qFatal("ui: control %s names no page of %s", readable(d.name).c_str(), readable(d.parent).c_str());
+        if (!page) qFatal("ui: control %s names no page of %s", readable(d.name).c_str(), readable(d.parent).c_str());
         return page;
     }
     if (!holds_controls(parent))
@@ -89,8 +88,7 @@ QWidget* make_combo(const control_decl& d, QWidget* parent)
 QWidget* make_widget(const control_decl& d, QWidget* parent)
 {
     switch (d.k) {
-    case kind::edit:
-        return make_edit(d, parent);
+    case kind::edit: return make_edit(d, parent);
     case kind::label:
     case kind::transparent_label: {
         auto* l = new QLabel(to_qt_lines(d.text), parent);
@@ -101,8 +99,7 @@ QWidget* make_widget(const control_decl& d, QWidget* parent)
         if (d.height >= 2 * l->fontMetrics().height()) l->setWordWrap(true);
         return l;
     }
-    case kind::link_label:
-        return new detail::link_label(to_qt_lines(d.text), parent);
+    case kind::link_label: return new detail::link_label(to_qt_lines(d.text), parent);
     case kind::panel: {
         auto* f = new QFrame(parent);
         f->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
@@ -124,8 +121,7 @@ QWidget* make_widget(const control_decl& d, QWidget* parent)
         b->setText(to_qt(d.text));
         return b;
     }
-    case kind::button:
-        return new QPushButton(to_qt(d.text), parent);
+    case kind::button: return new QPushButton(to_qt(d.text), parent);
     case kind::date_box: {
         auto* e = new QDateTimeEdit(parent);
         e->setCalendarPopup(true);
@@ -134,12 +130,9 @@ QWidget* make_widget(const control_decl& d, QWidget* parent)
         e->setDateTime(detail::to_qt_date_time(detail::from_qt_date_time(QDateTime::currentDateTime())));
         return e;
     }
-    case kind::list_view:
-        return new detail::report_view(d.columns, d.multi_select, parent);
-    case kind::check_box:
-        return new QCheckBox(to_qt(d.text), parent);
-    case kind::combo_box:
-        return make_combo(d, parent);
+    case kind::list_view: return new detail::report_view(d.columns, d.multi_select, parent);
+    case kind::check_box: return new QCheckBox(to_qt(d.text), parent);
+    case kind::combo_box: return make_combo(d, parent);
     case kind::list_box: {
         auto* l = new QListWidget(parent);
         for (const char* item : d.items) {

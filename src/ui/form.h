@@ -12,7 +12,7 @@ class QWidget;
 namespace ui {
 
 enum class kind {
-    edit,               // edit box (masked when .masked is set)
+    edit,  // edit box (masked when .masked is set)
     label,
     transparent_label,  // label without background
     link_label,         // acts on the left-button press
@@ -21,11 +21,11 @@ enum class kind {
     picture_button,     // three pictures: normal, hovered, pressed
     button,             // push button
     date_box,
-    list_view,          // report list view
+    list_view,  // report list view
     check_box,
-    combo_box,          // .editable selects an editable combo box
+    combo_box,  // .editable selects an editable combo box
     list_box,
-    tab_control,        // .items are the tab titles
+    tab_control,  // .items are the tab titles
     picture_box,
     group_box,
 };
@@ -39,28 +39,28 @@ struct column {
 struct control_decl {
     const char* name;
     kind k;
-    const char* parent = "";   // "" is the main window; else a panel, group box or tab control
-    int page = -1;             // with a tab control as parent: the page index
-    const char* text = "";     // design-time text or caption
+    const char* parent = "";  // "" is the main window; else a panel, group box or tab control
+    int page = -1;            // with a tab control as parent: the page index
+    const char* text = "";    // design-time text or caption
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
     bool enabled = true;
-    bool masked = false;        // edit box: entry shown as "*"
-    bool hand_cursor = false;   // picture buttons, link labels
-    bool editable = false;      // combo box
-    bool multi_select = false;  // list view: several selected rows
-    bool multi_line = false;    // edit box: several lines
-    std::vector<column> columns = {};           // list view
-    std::vector<const char*> items = {};        // combo box / list box items, tab titles
-    const char* picture = "";  // picture button / picture box: words drawn on our own picture
-    unsigned accent = 0x2f7fbf;  // picture button / picture box: main colour, 0xRRGGBB
-    bool show_time = false;     // date box: shows the time of day as well (it always holds one)
-    const char* glyph = "";     // picture button: the character in its disc ("" takes the first of .picture)
+    bool masked = false;                  // edit box: entry shown as "*"
+    bool hand_cursor = false;             // picture buttons, link labels
+    bool editable = false;                // combo box
+    bool multi_select = false;            // list view: several selected rows
+    bool multi_line = false;              // edit box: several lines
+    std::vector<column> columns = {};     // list view
+    std::vector<const char*> items = {};  // combo box / list box items, tab titles
+    const char* picture = "";             // picture button / picture box: words drawn on our own picture
+    unsigned accent = 0x2f7fbf;           // picture button / picture box: main colour, 0xRRGGBB
+    bool show_time = false;               // date box: shows the time of day as well (it always holds one)
+    const char* glyph = "";               // picture button: the character in its disc ("" takes the first of .picture)
 };
 
 struct menu_decl {
-    const char* name;                    // e.g. "会员操作"
-    std::vector<const char*> items;      // e.g. {"删除会员"}
+    const char* name;                // e.g. "会员操作"
+    std::vector<const char*> items;  // e.g. {"删除会员"}
 };
 
 // Creates the controls under `window` (parents must come before children, in

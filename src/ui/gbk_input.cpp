@@ -14,10 +14,7 @@ QValidator::State gbk_validator::validate(QString& input, int&) const
     return gbk_holds(input) ? Acceptable : Invalid;
 }
 
-void accept_only_gbk(QLineEdit* edit)
-{
-    edit->setValidator(new gbk_validator(edit));
-}
+void accept_only_gbk(QLineEdit* edit) { edit->setValidator(new gbk_validator(edit)); }
 
 bool gbk_plain_text_edit::canInsertFromMimeData(const QMimeData* source) const
 {

@@ -118,8 +118,7 @@ std::vector<int> list_view::selected_rows() const
     return view_of(w_)->selected_rows();
 }
 
-std::vector<int> list_view::select_rows_where(int column,
-                                             const std::function<bool(std::string_view cell)>& match)
+std::vector<int> list_view::select_rows_where(int column, const std::function<bool(std::string_view cell)>& match)
 {
     check_window_thread();
     return view_of(w_)->select_rows_where(column, match);

@@ -7,10 +7,7 @@
 
 namespace ui::detail {
 
-row_model::row_model(QStringList titles, QObject* parent)
-    : QAbstractTableModel(parent), titles_(std::move(titles))
-{
-}
+row_model::row_model(QStringList titles, QObject* parent) : QAbstractTableModel(parent), titles_(std::move(titles)) {}
 
 int row_model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows(); }
 
@@ -24,8 +21,7 @@ QVariant row_model::data(const QModelIndex& index, int role) const
 
 QVariant row_model::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= columns())
-        return {};
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= columns()) return {};
     return titles_[section];
 }
 
@@ -80,7 +76,8 @@ void row_model::append(const std::vector<row>& many)
 {
     std::vector<packed_row> packed;
     packed.reserve(many.size());
-    for (const row& cells : many) packed.emplace_back(cells.data(), std::min(cells.size(), static_cast<size_t>(columns())));
+    for (const row& cells : many)
+        packed.emplace_back(cells.data(), std::min(cells.size(), static_cast<size_t>(columns())));
     append(std::move(packed));
 }
 

@@ -56,9 +56,9 @@ constexpr lookup_kind list_box_kind{"list_box", "list box", is_list_box};
 constexpr lookup_kind list_kind{"list", "report list view", is_list};
 constexpr lookup_kind tabs_kind{"tabs", "tab control", is_tabs};
 constexpr lookup_kind date_kind{"date", "date box", is_date};
-constexpr const lookup_kind* lookup_kinds[] = {&any_kind,   &edit_kind,     &label_kind, &button_kind,
-                                               &panel_kind, &check_kind,    &combo_kind, &list_box_kind,
-                                               &list_kind,  &tabs_kind,     &date_kind};
+constexpr const lookup_kind* lookup_kinds[] = {&any_kind,   &edit_kind,  &label_kind, &button_kind,
+                                               &panel_kind, &check_kind, &combo_kind, &list_box_kind,
+                                               &list_kind,  &tabs_kind,  &date_kind};
 
 // The control that `k` finds by name, or nothing with the reason.
 QWidget* find_fitting(const char* name, const lookup_kind& k, std::string& problem)

@@ -1,8 +1,8 @@
 #include "ui/report_view.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "ui/text.h"
@@ -193,11 +193,8 @@ bool report_view::event(QEvent* e)
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
-        case QEvent::InputMethod:
-            bring_selection_in_line();
-            break;
-        default:
-            break;
+        case QEvent::InputMethod: bring_selection_in_line(); break;
+        default: break;
         }
     }
     return QTableView::event(e);
@@ -212,11 +209,8 @@ bool report_view::viewportEvent(QEvent* e)
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::ContextMenu:
-            bring_selection_in_line();
-            break;
-        default:
-            break;
+        case QEvent::ContextMenu: bring_selection_in_line(); break;
+        default: break;
         }
     }
     return QTableView::viewportEvent(e);

@@ -24,9 +24,9 @@ public:
 
     row_model* rows() const { return model_; }
 
-    int current_row() const;      // the current row while selected, else the first selected, else -1
+    int current_row() const;        // the current row while selected, else the first selected, else -1
     void set_current_row(int row);  // selects it alone; -1 clears
-    void select_row(int row);     // a list of one selected row gives up its other selection
+    void select_row(int row);       // a list of one selected row gives up its other selection
     void deselect_row(int row);
     std::vector<int> selected_rows() const;
     std::vector<int> select_rows_where(int column, const std::function<bool(std::string_view)>& match);

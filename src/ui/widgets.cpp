@@ -111,10 +111,10 @@ QPixmap draw_button_picture(QSize size, const QString& words, QColor accent, pic
     }
 
     // The words beside or below the glyph.
-    QRectF text_rect = wide ? QRectF(disc_rect.right() + tile.height() * 0.2, tile.top(),
-                                     tile.right() - disc_rect.right() - tile.height() * 0.3, tile.height())
-                            : QRectF(tile.left() + 2, disc_rect.bottom(), tile.width() - 4,
-                                     tile.bottom() - disc_rect.bottom());
+    QRectF text_rect =
+        wide ? QRectF(disc_rect.right() + tile.height() * 0.2, tile.top(),
+                      tile.right() - disc_rect.right() - tile.height() * 0.3, tile.height())
+             : QRectF(tile.left() + 2, disc_rect.bottom(), tile.width() - 4, tile.bottom() - disc_rect.bottom());
     f.setPixelSize(std::max(6, static_cast<int>(std::min(tile.height() * (wide ? 0.36 : 0.17), 18.0))));
     p.setFont(f);
     p.setPen(Qt::white);
@@ -163,9 +163,10 @@ QPixmap draw_emblem(QSize size, const QString& words, QColor accent)
     p.translate(c.x(), c.y() - d * 0.06);
     p.rotate(-12);
     p.drawEllipse(QRectF(-d * 0.13, -d * 0.12, d * 0.26, d * 0.4));
-    const qreal toes[5][3] = {{-0.11, -0.22, 0.085}, {-0.02, -0.26, 0.07}, {0.06, -0.25, 0.06},
-                              {0.12, -0.21, 0.05}, {0.165, -0.155, 0.045}};
-    for (const auto& t : toes) p.drawEllipse(QPointF(d * t[0], d * t[1]), d * t[2] / 2 + d * 0.01, d * t[2] / 2 + d * 0.01);
+    const qreal toes[5][3] = {
+        {-0.11, -0.22, 0.085}, {-0.02, -0.26, 0.07}, {0.06, -0.25, 0.06}, {0.12, -0.21, 0.05}, {0.165, -0.155, 0.045}};
+    for (const auto& t : toes)
+        p.drawEllipse(QPointF(d * t[0], d * t[1]), d * t[2] / 2 + d * 0.01, d * t[2] / 2 + d * 0.01);
     p.restore();
 
     if (!words.isEmpty()) {

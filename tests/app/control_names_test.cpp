@@ -68,17 +68,22 @@ lexed lex(const std::string& text)
         const char next = i + 1 < code.size() ? code[i + 1] : '\0';
         switch (state) {
         case plain:
-            if (c == '/' && next == '/') state = line_comment;
-            else if (c == '/' && next == '*') state = block_comment;
-            else if (c == '"') state = string_literal, literal_start = i + 1;
-            else if (c == '\'' && !digit_separator(code, i)) state = char_literal;
+            if (c == '/' && next == '/')
+                state = line_comment;
+            else if (c == '/' && next == '*')
+                state = block_comment;
+            else if (c == '"')
+                state = string_literal, literal_start = i + 1;
+            else if (c == '\'' && !digit_separator(code, i))
+                state = char_literal;
             break;
         case string_literal:
         case char_literal:
             if (c == '\\') {
                 ++i;
             } else if (c == (state == string_literal ? '"' : '\'')) {
-                if (state == string_literal) out.literals.emplace_back(literal_start, code.substr(literal_start, i - literal_start));
+                if (state == string_literal)
+                    out.literals.emplace_back(literal_start, code.substr(literal_start, i - literal_start));
                 state = plain;
             }
             break;
@@ -122,7 +127,8 @@ std::vector<use> uses_in(const std::string& text, const std::string& file, const
     const std::string literal = R"re("([^"\\\n]*)")re";
     std::vector<use> found;
     std::set<std::size_t> looked_up;  // literals already taken by a lookup, by where their content starts
-    const std::regex lookup(R"(\bui::(any|edit|label|button|panel|check|combo|list_box|list|tabs|date)\s*\(\s*)" + literal);
+    const std::regex lookup(R"(\bui::(any|edit|label|button|panel|check|combo|list_box|list|tabs|date)\s*\(\s*)" +
+                            literal);
     for (std::sregex_iterator m(code.begin(), code.end(), lookup), end; m != end; ++m) {
         found.push_back({(*m)[1], (*m)[2], "", where(m->position())});
         looked_up.insert(static_cast<std::size_t>(m->position(2)));
@@ -168,14 +174,18 @@ TEST(ControlNames, TheSourcesAreReadForLookupsAndNamesOutsideComments)
     const case_ cases[] = {
         {"a lookup", R"(ui::edit("编辑框_密码").text();)", {{"edit", "编辑框_密码"}}},
         {"blanks around the name", "ui::list ( \"超级列表框_甲\" )", {{"list", "超级列表框_甲"}}},
-        {"menus and their items", R"(ui::popup_menu("会员操作"); ui::on_menu_item("充值操作", "删除充值记录", f);)",
+        {"menus and their items",
+         R"(ui::popup_menu("会员操作"); ui::on_menu_item("充值操作", "删除充值记录", f);)",
          {{"menu", "会员操作"}, {"menu item", "充值操作", "删除充值记录"}}},
-        {"a name held apart", R"(.list = "按钮_甲", .links = {"外形框10"}, "按钮名", "标签")",
+        {"a name held apart",
+         R"(.list = "按钮_甲", .links = {"外形框10"}, "按钮名", "标签")",
          {{"any", "按钮_甲"}, {"any", "外形框10"}}},
         {"comments do not count", "// ui::edit(\"编辑框_密马\")\n/* \"按钮_乙\" */ x", {}},
-        {"quotes inside literals", R"(f("a\"b", '"', 10'000); ui::label("标签_甲"); g("按钮_乙");)",
+        {"quotes inside literals",
+         R"(f("a\"b", '"', 10'000); ui::label("标签_甲"); g("按钮_乙");)",
          {{"label", "标签_甲"}, {"any", "按钮_乙"}}},
-        {"other functions", R"(my::edit("编辑框_甲"); ui::editor("编辑框_乙");)",
+        {"other functions",
+         R"(my::edit("编辑框_甲"); ui::editor("编辑框_乙");)",
          {{"any", "编辑框_甲"}, {"any", "编辑框_乙"}}},
     };
     for (const case_& c : cases) {

@@ -35,9 +35,15 @@ void hide(const std::vector<const char*>& panels)
 }
 
 const std::vector<const char*> pop_ups = {
-    "外形框_新增会员", "外形框_快速消费", "外形框_系统设置", "外形框_修改密码",
-    "外形框_系统设置_新增管理员", "外形框_修改消费项目", "外形框_充值管理_指定日期",
-    "外形框_消费管理_指定日期", "外形框_当前用户",
+    "外形框_新增会员",
+    "外形框_快速消费",
+    "外形框_系统设置",
+    "外形框_修改密码",
+    "外形框_系统设置_新增管理员",
+    "外形框_修改消费项目",
+    "外形框_充值管理_指定日期",
+    "外形框_消费管理_指定日期",
+    "外形框_当前用户",
 };
 
 // Sample texts, so that cut or unreadable boxes show up in the pictures.
@@ -48,19 +54,21 @@ void fill_samples()
     members.append_row({"10002", "李四", "13900002222", "1", "100", "120", "", "", "120"});
 
     // Both records views as a query leaves them: rows, newest first, and the totals of those rows.
-    ui::list("超级列表框_会员充值_充值列表").append_rows({
-        {"12", "10002", "李四", "2024-05-06 19:42:10", "100", "20", "120", "现金", "", "[2]收银"},
-        {"11", "10001", "张三", "2024-05-03 11:05:37", "50", "0", "50", "支付宝", "", "[1]Chief"},
-        {"7", "10001", "张三", "2024-05-01 14:07:08", "200", "50", "250", "微信", "", "[1]Chief"},
-    });
+    ui::list("超级列表框_会员充值_充值列表")
+        .append_rows({
+            {"12", "10002", "李四", "2024-05-06 19:42:10", "100", "20", "120", "现金", "", "[2]收银"},
+            {"11", "10001", "张三", "2024-05-03 11:05:37", "50", "0", "50", "支付宝", "", "[1]Chief"},
+            {"7", "10001", "张三", "2024-05-01 14:07:08", "200", "50", "250", "微信", "", "[1]Chief"},
+        });
     ui::label("标签_充值管理_汇总信息").set_text("当前统计：总计充值3次，实际付款350元，赠送70元，合计总额420元");
     const std::string blanks(20, ' ');
-    ui::list("超级列表框_会员消费_消费列表").append_rows({
-        {"15", "10002", "李四", "2024-05-06 20:10:44", "2个项目", "128", "128",
-         "2个项目" + blanks + "\r\n{3}足疗[88]\r\n{5}修脚[40]", "[2]收银"},
-        {"9", "10001", "张三", "2024-05-02 10:00:00", "足疗", "88", "88", "1个项目" + blanks + "\r\n{3}足疗[88]",
-         "[1]Chief"},
-    });
+    ui::list("超级列表框_会员消费_消费列表")
+        .append_rows({
+            {"15", "10002", "李四", "2024-05-06 20:10:44", "2个项目", "128", "128",
+             "2个项目" + blanks + "\r\n{3}足疗[88]\r\n{5}修脚[40]", "[2]收银"},
+            {"9", "10001", "张三", "2024-05-02 10:00:00", "足疗", "88", "88", "1个项目" + blanks + "\r\n{3}足疗[88]",
+             "[1]Chief"},
+        });
     ui::label("标签_消费管理_汇总信息").set_text("当前统计：总计消费2次，合计总额216元");
     ui::date("日期框_充值管理_开始日期").set_value(common::make_date_time(2024, 5, 1));
     ui::date("日期框_充值管理_结束日期").set_value(common::make_date_time(2024, 5, 31));
@@ -113,8 +121,8 @@ void report_cut_controls(QWidget& window)
             const QRect room = w->parentWidget()->rect();
             if (!room.contains(r))
                 std::fprintf(stderr, "cut: %s at %d,%d %dx%d in a parent of %dx%d\n",
-                             w->objectName().toUtf8().constData(), r.x(), r.y(), r.width(),
-                             r.height(), room.width(), room.height());
+                             w->objectName().toUtf8().constData(), r.x(), r.y(), r.width(), r.height(), room.width(),
+                             room.height());
         }
 }
 
@@ -148,10 +156,14 @@ int main(int argc, char** argv)
         std::function<void()> arrange;
     };
     const std::vector<shot> shots = {
-        {"page0_members", 0, [] { ui::list("超级列表框_会员管理_会员列表").set_current_row(0);
-                                  ui::panel("外形框_当前用户").set_visible(true); }},
+        {"page0_members", 0,
+         [] {
+             ui::list("超级列表框_会员管理_会员列表").set_current_row(0);
+             ui::panel("外形框_当前用户").set_visible(true);
+         }},
         {"page0_new_member_panel", 0, [] { open_below("外形框_新增会员", "按钮_新增会员"); }},
-        {"page0_checkout_panel", 0, [] {
+        {"page0_checkout_panel", 0,
+         [] {
              ui::control tab = ui::tabs("选择夹1");
              ui::control p = ui::panel("外形框_快速消费");
              ui::control b = ui::button("按钮_消费");
@@ -159,26 +171,31 @@ int main(int argc, char** argv)
              p.set_visible(true);
          }},
         {"page1_recharges", 1, [] {}},
-        {"page1_recharges_date_panel", 1, [] {
+        {"page1_recharges_date_panel", 1,
+         [] {
              ui::check("选择框_充值管理_指定日期").set_checked(true);
              ui::panel("外形框_充值管理_指定日期").set_visible(true);
          }},
         {"page2_costs", 2, [] {}},
-        {"page2_costs_date_panel", 2, [] {
+        {"page2_costs_date_panel", 2,
+         [] {
              ui::check("选择框_消费管理_指定日期").set_checked(true);
              ui::panel("外形框_消费管理_指定日期").set_visible(true);
          }},
         {"page3_login", 3, [] {}},
         {"page3_settings_panel", 3, [] { ui::panel("外形框_系统设置").set_visible(true); }},
-        {"page3_password_panel", 3, [] {
+        {"page3_password_panel", 3,
+         [] {
              ui::panel("外形框_系统设置").set_visible(true);
              open_below("外形框_修改密码", "按钮_系统设置_修改密码");
          }},
-        {"page3_add_operator_panel", 3, [] {
+        {"page3_add_operator_panel", 3,
+         [] {
              ui::panel("外形框_系统设置").set_visible(true);
              open_below("外形框_系统设置_新增管理员", "按钮_系统设置_新增管理员");
          }},
-        {"page3_item_panel", 3, [] {
+        {"page3_item_panel", 3,
+         [] {
              ui::panel("外形框_系统设置").set_visible(true);
              open_below("外形框_修改消费项目", "按钮_系统设置_修改消费项目");
          }},

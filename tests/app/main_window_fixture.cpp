@@ -9,10 +9,10 @@
 
 #include "app/main_window.h"
 #include "common/gbk.h"
+#include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/text.h"
-#include "support/wait.h"
 
 namespace app_test {
 
@@ -40,16 +40,12 @@ void main_window_test::open_window()
     ASSERT_TRUE(test_env::wait_until([] { return ui::edit("编辑框_用户名").has_focus(); }, 2000));
 }
 
-void main_window_test::close_window()
-{
-    window.reset();
-}
+void main_window_test::close_window() { window.reset(); }
 
-std::string main_window_test::add_operator(const std::string& tel, const std::string& name,
-                                           const std::string& key)
+std::string main_window_test::add_operator(const std::string& tel, const std::string& name, const std::string& key)
 {
-    EXPECT_TRUE(test_env::sql(
-        "INSERT INTO `bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, ?, ?)", {tel, name, key}));
+    EXPECT_TRUE(test_env::sql("INSERT INTO `bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, ?, ?)",
+                              {tel, name, key}));
     return test_env::sql_value("SELECT MAX(`boss_id`) FROM `bosslist`");
 }
 
@@ -62,13 +58,12 @@ std::string main_window_test::add_operator(const std::string& tel, const std::st
                    (current < 0 || box.text() == box.item_text(current));
         },
         10000);
-    if (reached)
-        return ::testing::AssertionSuccess();
+    if (reached) return ::testing::AssertionSuccess();
     ui::item_box box = ui::combo("组合框_登录用户名");
-    return ::testing::AssertionFailure()
-           << "the login-name list holds " << box.count() << " items, current " << box.current()
-           << ", text \"" << u8(box.text()) << "\"; " << test_env::sql_value("SELECT COUNT(*) FROM `bosslist`")
-           << " operator rows now";
+    return ::testing::AssertionFailure() << "the login-name list holds " << box.count() << " items, current "
+                                         << box.current() << ", text \"" << u8(box.text()) << "\"; "
+                                         << test_env::sql_value("SELECT COUNT(*) FROM `bosslist`")
+                                         << " operator rows now";
 }
 
 void main_window_test::log_in(const std::string& tel, const std::string& password)
@@ -82,8 +77,7 @@ balloon_state balloon()
 {
     balloon_state state;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() != ui::to_qt("气球提示框1") || !w->isVisible())
-            continue;
+        if (w->objectName() != ui::to_qt("气球提示框1") || !w->isVisible()) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             state.shown = true;
             state.text = ui::from_qt(label->text());

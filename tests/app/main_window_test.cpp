@@ -17,10 +17,10 @@
 #include "operators/login_names.h"
 #include "operators/operator_identity.h"
 #include "settings/settings.h"
+#include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/text.h"
-#include "support/wait.h"
 
 namespace {
 
@@ -141,8 +141,7 @@ TEST_F(MainWindow, NewestFirstBoxWritesTrueThenFalse)
 // and go.
 TEST_F(MainWindow, WindowsComeAndGoWithoutTheirBackgroundWorkMixingIn)
 {
-    for (int i = 0; i < 40; ++i)
-        add_operator("op" + std::to_string(i), "x", "k");
+    for (int i = 0; i < 40; ++i) add_operator("op" + std::to_string(i), "x", "k");
     for (int round = 0; round < 5; ++round) {
         open_window();
         close_window();
@@ -151,8 +150,7 @@ TEST_F(MainWindow, WindowsComeAndGoWithoutTheirBackgroundWorkMixingIn)
     // A fill of this window, held back until the next window is up.
     std::atomic<bool> go = false;
     ui::start_thread([&] {
-        while (!go)
-            std::this_thread::yield();
+        while (!go) std::this_thread::yield();
         operators::login_names_thread();
     });
     QPointer<QWidget> old_window = window.get();
@@ -174,8 +172,7 @@ TEST_F(MainWindow, WindowsComeAndGoWithoutTheirBackgroundWorkMixingIn)
 // ended, and nothing reaches a destroyed window or application.
 TEST_F(MainWindow, TheProgramEndsWhileTasksHandWorkOver)
 {
-    for (int i = 0; i < 200; ++i)
-        add_operator("op" + std::to_string(i), "x", "k");
+    for (int i = 0; i < 200; ++i) add_operator("op" + std::to_string(i), "x", "k");
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         auto handed = std::make_shared<std::atomic<int>>(0);
@@ -183,16 +180,14 @@ TEST_F(MainWindow, TheProgramEndsWhileTasksHandWorkOver)
         QTimer::singleShot(0, [=] {
             for (int i = 0; i < 3; ++i) {
                 ui::start_thread([=] {
-                    while (ui::on_window_thread([] { ui::combo("组合框_登录用户名").count(); }))
-                        ++*handed;
+                    while (ui::on_window_thread([] { ui::combo("组合框_登录用户名").count(); })) ++*handed;
                     ++*heard_gone;
                 });
             }
             // The operator closes the window after a varying number of hand-overs.
             auto* closer = new QTimer(ui::main_window());
             QObject::connect(closer, &QTimer::timeout, [=] {
-                if (*handed >= round * 5)
-                    ui::main_window()->close();
+                if (*handed >= round * 5) ui::main_window()->close();
             });
             closer->start(0);
         });

@@ -52,10 +52,7 @@ rect parent_rect(const ui::control_decl& c)
     return {0, 0, p->width, p->height};
 }
 
-bool is_container(kind k)
-{
-    return k == kind::panel || k == kind::group_box || k == kind::tab_control;
-}
+bool is_container(kind k) { return k == kind::panel || k == kind::group_box || k == kind::tab_control; }
 
 TEST(WindowForm, ParentsAreContainersDeclaredEarlierAndNamesAreUnique)
 {
@@ -68,8 +65,7 @@ TEST(WindowForm, ParentsAreContainersDeclaredEarlierAndNamesAreUnique)
         if (!parent.empty()) {
             auto it = seen.find(parent);
             if (it == seen.end()) {
-                ADD_FAILURE() << u8(name) << ": parent " << u8(parent)
-                              << " is not declared before it";
+                ADD_FAILURE() << u8(name) << ": parent " << u8(parent) << " is not declared before it";
             } else {
                 EXPECT_TRUE(is_container(it->second->k))
                     << u8(name) << ": parent " << u8(parent) << " cannot hold controls";
@@ -101,10 +97,16 @@ TEST(WindowForm, PagesHoldTheirAreas)
 {
     // One control of each area per page, as the pages' handlers find them.
     const std::vector<std::pair<const char*, int>> cases = {
-        {"超级列表框_会员管理_会员列表", 0}, {"外形框_新增会员", 0}, {"外形框_快速消费", 0},
-        {"超级列表框_会员充值_充值列表", 1}, {"外形框_充值管理_指定日期", 1},
-        {"超级列表框_会员消费_消费列表", 2}, {"外形框_消费管理_指定日期", 2},
-        {"组合框_登录用户名", 3}, {"图片框1", 3}, {"外形框_系统设置", 3},
+        {"超级列表框_会员管理_会员列表", 0},
+        {"外形框_新增会员", 0},
+        {"外形框_快速消费", 0},
+        {"超级列表框_会员充值_充值列表", 1},
+        {"外形框_充值管理_指定日期", 1},
+        {"超级列表框_会员消费_消费列表", 2},
+        {"外形框_消费管理_指定日期", 2},
+        {"组合框_登录用户名", 3},
+        {"图片框1", 3},
+        {"外形框_系统设置", 3},
     };
     for (const auto& [name, page] : cases) {
         const auto* c = find(name);
@@ -150,9 +152,9 @@ TEST(WindowForm, PopUpPanelsOpenInsideTheirParent)
 {
     struct opened {
         const char* panel;
-        const char* button;     // the panel opens below it, at its left
-        bool right_aligned;     // else: at the right edge of the parent, 5 px in
-        int left, top;          // where it lands
+        const char* button;  // the panel opens below it, at its left
+        bool right_aligned;  // else: at the right edge of the parent, 5 px in
+        int left, top;       // where it lands
     };
     const std::vector<opened> cases = {
         {"外形框_修改密码", "按钮_系统设置_修改密码", false, 124, 41},
@@ -189,14 +191,28 @@ TEST(WindowForm, ListViewsHaveTheirColumns)
         {"超级列表框_会员管理_会员列表", member_columns},
         {"超级列表框_会员管理_会员列表备用", member_columns},
         {"超级列表框_会员充值_充值列表",
-         {{"充值ID", 0}, {"会员卡号", 80}, {"姓名", 100}, {"充值时间", 170}, {"实付金额", 100},
-          {"赠送", 60}, {"充值总额", 100}, {"充值方式", 100}, {"备注", 80}, {"操作员", 100}}},
+         {{"充值ID", 0},
+          {"会员卡号", 80},
+          {"姓名", 100},
+          {"充值时间", 170},
+          {"实付金额", 100},
+          {"赠送", 60},
+          {"充值总额", 100},
+          {"充值方式", 100},
+          {"备注", 80},
+          {"操作员", 100}}},
         {"超级列表框_会员消费_消费列表",
-         {{"消费ID", 0}, {"会员卡号", 80}, {"姓名", 100}, {"消费时间", 170}, {"项目", 100},
-          {"金额", 60}, {"卡扣款", 100}, {"备注", 160}, {"操作员", 100}}},
+         {{"消费ID", 0},
+          {"会员卡号", 80},
+          {"姓名", 100},
+          {"消费时间", 170},
+          {"项目", 100},
+          {"金额", 60},
+          {"卡扣款", 100},
+          {"备注", 160},
+          {"操作员", 100}}},
         {"超级列表框_项目设置",
-         {{"ID", 60}, {"项目名称", 170}, {"项目金额", 80}, {"近七日次数", 110}, {"30日计", 70},
-          {"总计", 50}}},
+         {{"ID", 60}, {"项目名称", 170}, {"项目金额", 80}, {"近七日次数", 110}, {"30日计", 70}, {"总计", 50}}},
     };
     std::set<std::string> found;
     for (auto* c : all_controls()) {
@@ -220,8 +236,7 @@ TEST(WindowForm, ListViewsHaveTheirColumns)
 TEST(WindowForm, OnlyTheBackupListSelectsSeveralRows)
 {
     for (auto* c : all_controls())
-        EXPECT_EQ(c->multi_select, std::string(c->name) == "超级列表框_会员管理_会员列表备用")
-            << u8(c->name);
+        EXPECT_EQ(c->multi_select, std::string(c->name) == "超级列表框_会员管理_会员列表备用") << u8(c->name);
 }
 
 TEST(WindowForm, ItemBoxesStartWithTheirItems)
@@ -257,8 +272,7 @@ TEST(WindowForm, RecordTimeBoxesShowTheTimeTheRecordGets)
 TEST(WindowForm, PasswordsAreMaskedAndNothingElseIs)
 {
     const std::set<std::string> passwords = {
-        "编辑框_密码", "编辑框_输入新密码", "编辑框_新密码确认",
-        "编辑框_新增管理员_密码", "编辑框_新增管理员_密码确认",
+        "编辑框_密码", "编辑框_输入新密码", "编辑框_新密码确认", "编辑框_新增管理员_密码", "编辑框_新增管理员_密码确认",
     };
     std::set<std::string> masked;
     for (auto* c : all_controls())
@@ -273,13 +287,23 @@ TEST(WindowForm, HiddenAtStartExactlyAsTheFormSays)
 {
     const std::set<std::string> hidden = {
         // pop-up panels and the current-member panel
-        "外形框_当前用户", "外形框_新增会员", "外形框_快速消费", "外形框_系统设置",
-        "外形框_修改密码", "外形框_系统设置_新增管理员", "外形框_修改消费项目",
-        "外形框_充值管理_指定日期", "外形框_消费管理_指定日期",
+        "外形框_当前用户",
+        "外形框_新增会员",
+        "外形框_快速消费",
+        "外形框_系统设置",
+        "外形框_修改密码",
+        "外形框_系统设置_新增管理员",
+        "外形框_修改消费项目",
+        "外形框_充值管理_指定日期",
+        "外形框_消费管理_指定日期",
         // boxes that hold state and are never shown
-        "超级列表框_会员管理_会员列表备用", "编辑框_用户名", "选择框_关闭时刷新用户列表",
-        "编辑框_快速消费_卡号", "列表框_快速消费_结账清单",
-        "编辑框_充值管理_查询类型", "编辑框_消费管理_查询类型",
+        "超级列表框_会员管理_会员列表备用",
+        "编辑框_用户名",
+        "选择框_关闭时刷新用户列表",
+        "编辑框_快速消费_卡号",
+        "列表框_快速消费_结账清单",
+        "编辑框_充值管理_查询类型",
+        "编辑框_消费管理_查询类型",
     };
     std::set<std::string> actual;
     for (auto* c : all_controls())

@@ -65,9 +65,9 @@ TEST(FormatDateTime, PicturesInUse)
 TEST(FormatDateTime, PartOverFortyNineCharactersIsLeftEmpty)
 {
     const std::string filler(45, '.');
-    EXPECT_EQ(format_date_time(march_7, filler + "dd", "HH"), filler + "07" + "14");  // 47: kept
+    EXPECT_EQ(format_date_time(march_7, filler + "dd", "HH"), filler + "07" + "14");      // 47: kept
     EXPECT_EQ(format_date_time(march_7, filler + "yyyy", "HH"), filler + "2023" + "14");  // 49: kept
-    EXPECT_EQ(format_date_time(march_7, filler + "yyyyMM", "HH"), "14");  // 51: the date part is empty
+    EXPECT_EQ(format_date_time(march_7, filler + "yyyyMM", "HH"), "14");                  // 51: the date part is empty
     EXPECT_EQ(format_date_time(march_7, "dd", filler + "HHmm"), "07" + filler + "1405");
     EXPECT_EQ(format_date_time(march_7, "dd", filler + "HHmmss"), "07");
 }
@@ -80,8 +80,7 @@ TEST(FormatDateTime, NegativeValuesCountTheFractionAsTimeOfDay)
     EXPECT_EQ(format_date_time(date_time{0.75}, "yyyy-MM-dd ", "HH:mm:ss"), "1899-12-30 18:00:00");
     EXPECT_EQ(format_date_time(date_time{2.5}, "yyyy-MM-dd ", "HH:mm:ss"), "1900-01-01 12:00:00");
     EXPECT_EQ(make_date_time(1899, 12, 29, 6, 0, 0), date_time{-1.25});
-    EXPECT_EQ(format_date_time(make_date_time(1800, 7, 4, 9, 8, 7), "yyyy-MM-dd ", "HH:mm:ss"),
-              "1800-07-04 09:08:07");
+    EXPECT_EQ(format_date_time(make_date_time(1800, 7, 4, 9, 8, 7), "yyyy-MM-dd ", "HH:mm:ss"), "1800-07-04 09:08:07");
 }
 
 TEST(FormatDateTime, RoundsToTheNearestSecond)
@@ -149,19 +148,19 @@ TEST(ParseDate, WithAndWithoutLeadingZeros)
         const char* text;
         int year, month, day;
     } good[] = {
-        {"2023/03/01", 2023, 3, 1}, {"2023/3/1", 2023, 3, 1},   {"2023/1/1", 2023, 1, 1},
+        {"2023/03/01", 2023, 3, 1},   {"2023/3/1", 2023, 3, 1},   {"2023/1/1", 2023, 1, 1},
         {"2023/12/31", 2023, 12, 31}, {"2024/2/29", 2024, 2, 29}, {"2000/02/29", 2000, 2, 29},
-        {"0100/01/01", 100, 1, 1},  {"999/4/1", 999, 4, 1},     {"9999/12/31", 9999, 12, 31},
+        {"0100/01/01", 100, 1, 1},    {"999/4/1", 999, 4, 1},     {"9999/12/31", 9999, 12, 31},
     };
     for (const auto& c : good) {
         const auto parsed = common::parse_date(c.text);
         ASSERT_TRUE(parsed) << c.text;
         EXPECT_EQ(*parsed, make_date_time(c.year, c.month, c.day)) << c.text;
     }
-    const char* bad[] = {"",          "2023",        "2023/3",      "2023/3/",     "2023-03-01",
-                         "2023/13/1", "2023/0/1",    "2023/2/29",   "1900/2/29",   "2023/4/31",
-                         "2023/1/0",  "2023/01/001", "12023/1/1",   "99/1/1",      " 2023/1/1",
-                         "2023/1/1 ", "2023/1/1 00:00:00",          "2023/+1/1",   "10000/1/1"};
+    const char* bad[] = {"",          "2023",      "2023/3",    "2023/3/",   "2023-03-01",        "2023/13/1",
+                         "2023/0/1",  "2023/2/29", "1900/2/29", "2023/4/31", "2023/1/0",          "2023/01/001",
+                         "12023/1/1", "99/1/1",    " 2023/1/1", "2023/1/1 ", "2023/1/1 00:00:00", "2023/+1/1",
+                         "10000/1/1"};
     for (const char* text : bad) EXPECT_FALSE(common::parse_date(text)) << text;
 }
 

@@ -50,7 +50,8 @@ bool one_private_use_character(const std::string& utf8)
 std::string bytes_of_hex(const std::string& hex)
 {
     std::string out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return out;
 }
 
@@ -77,10 +78,10 @@ struct disagreements {
 // with it on every double-byte code and every character of the basic plane.
 TEST_F(GbkRepertoire, EveryCodeAsTheServersGbkHasIt)
 {
-    const auto codes = test_env::sql_rows(
-        "SELECT HEX(h.seq * 256 + t.seq), "
-        "HEX(CONVERT(CONVERT(UNHEX(HEX(h.seq * 256 + t.seq)) USING gbk) USING utf32)) "
-        "FROM seq_129_to_254 h, seq_64_to_254 t WHERE t.seq <> 127");
+    const auto codes =
+        test_env::sql_rows("SELECT HEX(h.seq * 256 + t.seq), "
+                           "HEX(CONVERT(CONVERT(UNHEX(HEX(h.seq * 256 + t.seq)) USING gbk) USING utf32)) "
+                           "FROM seq_129_to_254 h, seq_64_to_254 t WHERE t.seq <> 127");
     ASSERT_EQ(codes.size(), 126u * 190u);
     disagreements wrong;
     int unmapped = 0;
@@ -101,9 +102,9 @@ TEST_F(GbkRepertoire, EveryCodeAsTheServersGbkHasIt)
     EXPECT_TRUE(wrong.found.empty()) << wrong.said();
     EXPECT_GT(unmapped, 0);
 
-    const auto characters = test_env::sql_rows(
-        "SELECT s.seq, HEX(CONVERT(CONVERT(UNHEX(LPAD(HEX(s.seq), 8, '0')) USING utf32) USING gbk)) "
-        "FROM seq_128_to_65535 s WHERE s.seq NOT BETWEEN 55296 AND 57343");
+    const auto characters =
+        test_env::sql_rows("SELECT s.seq, HEX(CONVERT(CONVERT(UNHEX(LPAD(HEX(s.seq), 8, '0')) USING utf32) USING gbk)) "
+                           "FROM seq_128_to_65535 s WHERE s.seq NOT BETWEEN 55296 AND 57343");
     ASSERT_EQ(characters.size(), 65536u - 128u - 2048u);
     disagreements wrong_characters;
     for (const auto& row : characters) {
@@ -158,8 +159,14 @@ TEST(Gbk, CharactersTheServerCannotHoldAndBrokenBytes)
     // A2E3 stands for no character of the server's gbk, yet reads back as written.
     EXPECT_EQ(common::utf8_to_gbk(common::gbk_to_utf8("\xA2\xE3")), "\xA2\xE3");
     // Bytes that begin no character, broken UTF-8.
-    EXPECT_EQ(common::gbk_to_utf8("a\x80" "b\xFF" "c\x81"), "a?b?c?");
-    EXPECT_EQ(common::utf8_to_gbk("a\xC3" "b\xE4\xB8" "c\xF0\x9F\x98\x80"), "a?b??c?");  // each broken byte
+    EXPECT_EQ(common::gbk_to_utf8("a\x80"
+                                  "b\xFF"
+                                  "c\x81"),
+              "a?b?c?");
+    EXPECT_EQ(common::utf8_to_gbk("a\xC3"
+                                  "b\xE4\xB8"
+                                  "c\xF0\x9F\x98\x80"),
+              "a?b??c?");  // each broken byte
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace consumption_test {
 
 void checkout_test::add_item(const std::string& id, const std::string& name, const std::string& money)
 {
-    ASSERT_TRUE(test_env::sql("INSERT INTO `xmlist` (`xm_id`, `xm_name`, `xm_money`) VALUES (?, ?, ?)",
-                              {id, name, money}));
+    ASSERT_TRUE(
+        test_env::sql("INSERT INTO `xmlist` (`xm_id`, `xm_name`, `xm_money`) VALUES (?, ?, ?)", {id, name, money}));
 }
 
 void checkout_test::open_member_page()
@@ -61,8 +61,11 @@ void checkout_test::press(const char* name) { QTest::mousePress(ui::any(name).wi
 
 picks_state checkout_test::picks()
 {
-    picks_state s{ui::edit("编辑框_快速消费_消费项目数").text(), ui::edit("编辑框_快速消费_消费总金额").text(),
-                  ui::edit("编辑框_快速消费_消费后余额").text(), ui::edit("编辑框_快速消费_备注").text(), {}};
+    picks_state s{ui::edit("编辑框_快速消费_消费项目数").text(),
+                  ui::edit("编辑框_快速消费_消费总金额").text(),
+                  ui::edit("编辑框_快速消费_消费后余额").text(),
+                  ui::edit("编辑框_快速消费_备注").text(),
+                  {}};
     const ui::item_box list = ui::list_box("列表框_快速消费_结账清单");
     for (int i = 0; i < list.count(); ++i) s.picks.push_back(list.item_text(i));
     return s;

@@ -3,8 +3,8 @@
 
 #include <QCursor>
 
-#include <cmath>
 #include <QTest>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -18,9 +18,9 @@
 
 namespace {
 
+using app_test::hide_balloon;
 using app_test::u8;
 using consumption_test::checkout_test;
-using app_test::hide_balloon;
 using consumption_test::picks_state;
 
 const char* const short_of_money = "余额不足，不能消费";
@@ -152,14 +152,15 @@ TEST_F(CheckoutPanel, APickIsChargedTheItemsOwnPriceWhateverItsNameHolds)
         std::string total;
     } cases[] = {
         {"足疗[1][88]", "88"}, {"乕乚癩[40]", "128"}, {"茶[]", "128"},
-        {"加钟[12.9]", "140"}, {"刮痧[88[]", "228"},   {"拔罐[5[3]", "233"},
+        {"加钟[12.9]", "140"}, {"刮痧[88[]", "228"},  {"拔罐[5[3]", "233"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(u8(c.entry));
         pick(c.entry);
         EXPECT_EQ(picks().total, c.total);
     }
-    EXPECT_EQ(u8(picks().notes), u8("{8}足疗[1][88]\r\n{9}乕乚癩[40]\r\n{10}茶[]\r\n{11}加钟[12.9]\r\n{12}刮痧[88[]\r\n{13}拔罐[5[3]"));
+    EXPECT_EQ(u8(picks().notes),
+              u8("{8}足疗[1][88]\r\n{9}乕乚癩[40]\r\n{10}茶[]\r\n{11}加钟[12.9]\r\n{12}刮痧[88[]\r\n{13}拔罐[5[3]"));
     EXPECT_EQ(picks().after, "67");
 }
 

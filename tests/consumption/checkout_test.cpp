@@ -16,9 +16,9 @@
 
 namespace {
 
+using app_test::hide_balloon;
 using app_test::u8;
 using consumption_test::checkout_test;
-using app_test::hide_balloon;
 using consumption_test::picks_state;
 
 class Checkout : public checkout_test {
@@ -62,8 +62,8 @@ TEST_F(Checkout, OnePickIsRecordedWithTheItemAndTheMembersFiguresFollow)
     press("按钮_快速消费_确定结账");
 
     ASSERT_EQ(cost_rows(), "1");
-    const std::vector<std::string> expected = {"{3}足疗[88]", "88", "0", "2024-05-02 15:04:05", "3", "足疗", "88",
-                                               "10001", "张三", boss_id, "老板"};
+    const std::vector<std::string> expected = {
+        "{3}足疗[88]", "88", "0", "2024-05-02 15:04:05", "3", "足疗", "88", "10001", "张三", boss_id, "老板"};
     EXPECT_EQ(cost_row(last_cost_id()), expected);
     expect_balloon_at_mouse("操作成功");
 
@@ -177,7 +177,9 @@ TEST_F(Checkout, WithNoMemberRowCurrentTheChargedPicksGoAndTheBalanceFollows)
     // The money just spent is not offered again.
     EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), "260");
     const ui::list_view backup = members::backup_list();
-    EXPECT_EQ(backup.cell(backup.find_row(0, members::member_list_row::card, "10001"), members::member_list_row::balance), "260");
+    EXPECT_EQ(
+        backup.cell(backup.find_row(0, members::member_list_row::card, "10001"), members::member_list_row::balance),
+        "260");
 
     press("按钮_快速消费_确定结账");
     EXPECT_EQ(cost_rows(), "1");

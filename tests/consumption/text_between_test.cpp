@@ -35,8 +35,7 @@ TEST(TextBetween, CutsBetweenTheFirstLeftAndTheFirstRightAfterIt)
         {"quote mark word", "a\"q\"b", "#引号", "#引号", 0, false, "q"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(consumption::text_between(c.text, c.left, c.right, c.start, c.ignore_case), c.expected)
-            << c.what;
+        EXPECT_EQ(consumption::text_between(c.text, c.left, c.right, c.start, c.ignore_case), c.expected) << c.what;
 }
 
 TEST(CheckoutEntry, NameAndPriceComeFromTheLastBracketPair)
@@ -44,8 +43,8 @@ TEST(CheckoutEntry, NameAndPriceComeFromTheLastBracketPair)
     const struct {
         std::string name, price;
     } items[] = {
-        {"足疗", "88"}, {"足疗[1]", "88"}, {"[加长]足疗", "128"}, {"足疗", ""}, {"乕乚", "40"},
-        {"癧癩[x]", "12.5"}, {"", "5"}, {"足疗", "88]"},
+        {"足疗", "88"},      {"足疗[1]", "88"}, {"[加长]足疗", "128"}, {"足疗", ""}, {"乕乚", "40"},
+        {"癧癩[x]", "12.5"}, {"", "5"},         {"足疗", "88]"},
     };
     for (const auto& item : items) {
         const std::string text = consumption::checkout_entry_text(item.name, item.price);

@@ -37,7 +37,6 @@ protected:
         click("按钮_系统设置_修改消费项目");
     }
 
-
     static void click(const char* name) { QTest::mouseClick(ui::any(name).widget(), Qt::LeftButton); }
 
     static void add_item_row(const std::string& name, const std::string& money, const std::string& del = "0")

@@ -14,9 +14,9 @@
 
 #include "db/connection.h"
 #include "db/private_connection.h"
-#include "db/statement.h"
 #include "db/server_threads.h"
 #include "db/stalling_proxy.h"
+#include "db/statement.h"
 #include "support/test_env.h"
 
 namespace {
@@ -61,8 +61,8 @@ TEST_F(PrivateConnection, SettingsComeFromTheOptionFileOfTheMoment)
     EXPECT_EQ(db::private_connection().get(), nullptr);
 
     // The password is the file's: a wrong one is refused.
-    std::ofstream(second + "/nzt/db.cnf") << "[nuanzutang]\nhost=" << std::getenv("NZT_TEST_DB_HOST")
-                                          << "\npassword=wrong\n";
+    std::ofstream(second + "/nzt/db.cnf")
+        << "[nuanzutang]\nhost=" << std::getenv("NZT_TEST_DB_HOST") << "\npassword=wrong\n";
     EXPECT_EQ(db::private_connection().get(), nullptr);
 }
 

@@ -50,7 +50,8 @@ TEST_F(RecordSet, SumsReadAsWholeNumbers)
 
 TEST_F(RecordSet, RowsAreReadByColumnNameAfterASeek)
 {
-    ASSERT_TRUE(test_env::sql("INSERT INTO userlist (user_id, user_name, user_tel) VALUES (1, '甲', '111'), (2, '乙', '')"));
+    ASSERT_TRUE(
+        test_env::sql("INSERT INTO userlist (user_id, user_name, user_tel) VALUES (1, '甲', '111'), (2, '乙', '')"));
     auto set = db::query(db::ensure_shared_connection(),
                          "SELECT user_id, user_name, user_tel, NULL AS nothing FROM userlist ORDER BY user_id");
     ASSERT_TRUE(set);

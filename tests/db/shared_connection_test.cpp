@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "db/server_threads.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
-#include "db/server_threads.h"
 #include "support/test_env.h"
 
 namespace {

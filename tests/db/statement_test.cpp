@@ -49,13 +49,13 @@ TEST_F(Statement, TextsGoInAndComeBackByteForByte)
 TEST_F(Statement, AValueCannotChangeWhatTheStatementDoes)
 {
     ASSERT_TRUE(test_env::sql("INSERT INTO bosslist (boss_tel, boss_name, boss_key) VALUES ('Chief', 'x', 'k')"));
-    for (const std::string value : {"' OR '1'='1", "\xBF' OR '1'='1", "誠' OR '1'='1", "\\' OR 1=1 -- ",
-                                    "x'; DELETE FROM bosslist; -- "}) {
+    for (const std::string value :
+         {"' OR '1'='1", "\xBF' OR '1'='1", "誠' OR '1'='1", "\\' OR 1=1 -- ", "x'; DELETE FROM bosslist; -- "}) {
         EXPECT_EQ(db::run_shared_select("SELECT * FROM bosslist WHERE boss_tel = ?", {value}), 0u)
             << common::gbk_to_utf8(value);
         db::free_shared_record_set();
-        EXPECT_TRUE(db::execute(db::ensure_shared_connection(), "UPDATE bosslist SET boss_key = 'new' WHERE boss_tel = ?",
-                                {value}));
+        EXPECT_TRUE(db::execute(db::ensure_shared_connection(),
+                                "UPDATE bosslist SET boss_key = 'new' WHERE boss_tel = ?", {value}));
     }
     EXPECT_EQ(test_env::sql_rows("SELECT boss_tel, boss_key FROM bosslist"),
               (std::vector<std::vector<std::string>>{{"Chief", "k"}}));

@@ -17,11 +17,24 @@ TEST(CardNumberText, OnlyWholeNumbersFromOneInAsciiDigits)
         std::string card;
         bool ok;
     } cases[] = {
-        {"1", true}, {"10001", true}, {"007", true}, {"2147483647", true},
-        {"", false}, {"0", false}, {"000", false}, {"abc", false}, {"8.7", false}, {"12abc", false},
-        {" 12", false}, {"12 ", false}, {"-5", false}, {"+5", false}, {"１２", false},
+        {"1", true},
+        {"10001", true},
+        {"007", true},
+        {"2147483647", true},
+        {"", false},
+        {"0", false},
+        {"000", false},
+        {"abc", false},
+        {"8.7", false},
+        {"12abc", false},
+        {" 12", false},
+        {"12 ", false},
+        {"-5", false},
+        {"+5", false},
+        {"１２", false},
         // Beyond what the card columns hold.
-        {"2147483648", false}, {"99999999999999999999999", false},
+        {"2147483648", false},
+        {"99999999999999999999999", false},
     };
     for (const auto& c : cases) EXPECT_EQ(members::is_card_number(c.card), c.ok) << c.card;
 }
@@ -40,7 +53,8 @@ TEST_F(CardNumbers, TheProposalIsOneAboveEveryCardNumberInUse)
         {"a deleted member", "INSERT INTO userlist (user_id, user_del, user_name) VALUES (9, 1, 'b')", "10"},
         // Records outlive the deletion of their member row; their number stays taken.
         {"a recharge of a member deleted since", "INSERT INTO paylist (user_id, pay_money) VALUES (20, '1')", "21"},
-        {"a consumption of a member deleted since", "INSERT INTO costlist (user_id, cost_money) VALUES (30, '1')", "31"},
+        {"a consumption of a member deleted since", "INSERT INTO costlist (user_id, cost_money) VALUES (30, '1')",
+         "31"},
         {"a lower member", "INSERT INTO userlist (user_id, user_name) VALUES (12, 'c')", "31"},
     };
     for (const auto& s : steps) {

@@ -34,8 +34,8 @@ TEST(InitialsKey, EachCharacterByItsInitial)
         {"a lone first byte alone", "\x81", "\x81"},
     };
     for (const case_& c : cases)
-        EXPECT_EQ(members::initials_key(c.text), c.key)
-            << c.what << ": " << common::gbk_to_utf8(c.text) << " -> " << common::gbk_to_utf8(members::initials_key(c.text));
+        EXPECT_EQ(members::initials_key(c.text), c.key) << c.what << ": " << common::gbk_to_utf8(c.text) << " -> "
+                                                        << common::gbk_to_utf8(members::initials_key(c.text));
 }
 
 TEST(InitialsKey, ASearchTextMatchesWhereACharacterBegins)
@@ -45,13 +45,29 @@ TEST(InitialsKey, ASearchTextMatchesWhereACharacterBegins)
         bool found;
     };
     const case_ cases[] = {
-        {"zs", "zs", true},   {"zs", "ZS", true},   {"zs", "Zs", true},   {"Tom", "tOM", true},
-        {"wzs", "zs", true},  {"zs", "s", true},    {"zs", "sz", false},  {"zs", "zsz", false},
-        {"13800001111", "0000", true}, {"13800001111", "138", true}, {"13800001111", "111", true},
-        {"", "z", false},     {"z", "", true},
+        {"zs", "zs", true},
+        {"zs", "ZS", true},
+        {"zs", "Zs", true},
+        {"Tom", "tOM", true},
+        {"wzs", "zs", true},
+        {"zs", "s", true},
+        {"zs", "sz", false},
+        {"zs", "zsz", false},
+        {"13800001111", "0000", true},
+        {"13800001111", "138", true},
+        {"13800001111", "111", true},
+        {"", "z", false},
+        {"z", "", true},
         // The second byte of a kept two-byte character is no letter to a search.
-        {"\xA8\x43", "C", false}, {"\xA8\x43", "c", false}, {"a\xA8\x43", "aC", false},
-        {"\xA8\x43" "c", "c", true}, {"\xA8\x43" "C", "C", true},
+        {"\xA8\x43", "C", false},
+        {"\xA8\x43", "c", false},
+        {"a\xA8\x43", "aC", false},
+        {"\xA8\x43"
+         "c",
+         "c", true},
+        {"\xA8\x43"
+         "C",
+         "C", true},
         {"\xD5", "z", false},
     };
     for (const case_& c : cases)

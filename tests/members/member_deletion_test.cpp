@@ -55,10 +55,7 @@ protected:
         ASSERT_EQ(operators::op_boss_tel(), tel);
     }
 
-    static void delete_by(way w, int row)
-    {
-        deletion_test::delete_row_by(w, list_name, "会员操作", "删除会员", row);
-    }
+    static void delete_by(way w, int row) { deletion_test::delete_row_by(w, list_name, "会员操作", "删除会员", row); }
 
     static int row_of(const std::string& card) { return member_list().find_row(0, 0, card); }
 

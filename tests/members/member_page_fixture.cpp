@@ -29,9 +29,9 @@ void member_page_test::add_member(const std::string& id, const std::string& name
 void member_page_test::add_pay(const std::string& id, const std::string& money, const std::string& total,
                                const std::string& del)
 {
-    ASSERT_TRUE(test_env::sql(
-        "INSERT INTO `paylist` (`user_id`, `pay_money`, `pay_total`, `pay_del`) VALUES (?, ?, ?, ?)",
-        {id, money, total, del}));
+    ASSERT_TRUE(
+        test_env::sql("INSERT INTO `paylist` (`user_id`, `pay_money`, `pay_total`, `pay_del`) VALUES (?, ?, ?, ?)",
+                      {id, money, total, del}));
 }
 
 void member_page_test::add_cost(const std::string& id, const std::string& money, const std::string& del)
@@ -48,10 +48,7 @@ void member_page_test::open_and_log_in()
     log_in("Chief", "pw");
 }
 
-void member_page_test::click(const char* button)
-{
-    QTest::mouseClick(ui::button(button).widget(), Qt::LeftButton);
-}
+void member_page_test::click(const char* button) { QTest::mouseClick(ui::button(button).widget(), Qt::LeftButton); }
 
 void member_page_test::show_members()
 {
@@ -74,10 +71,11 @@ void member_page_test::show_members()
                ui::edit("编辑框_全局_姓名").text() == name && ui::edit("编辑框_全局_余额").text() == balance;
     };
     if (test_env::wait_until(shown, 500)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "the panel is " << (ui::panel("外形框_当前用户").visible() ? "shown" : "hidden") << " with \""
-           << ui::edit("编辑框_全局_卡号").text() << "\", \"" << app_test::u8(ui::edit("编辑框_全局_姓名").text())
-           << "\", \"" << ui::edit("编辑框_全局_余额").text() << "\"";
+    return ::testing::AssertionFailure() << "the panel is "
+                                         << (ui::panel("外形框_当前用户").visible() ? "shown" : "hidden") << " with \""
+                                         << ui::edit("编辑框_全局_卡号").text() << "\", \""
+                                         << app_test::u8(ui::edit("编辑框_全局_姓名").text()) << "\", \""
+                                         << ui::edit("编辑框_全局_余额").text() << "\"";
 }
 
 ::testing::AssertionResult member_page_test::panel_hidden()

@@ -44,10 +44,7 @@ void member_panel_test::load_members()
     EXPECT_TRUE(wait_for_sums());
 }
 
-void member_panel_test::select_member(int row)
-{
-    ui::list("超级列表框_会员管理_会员列表").set_current_row(row);
-}
+void member_panel_test::select_member(int row) { ui::list("超级列表框_会员管理_会员列表").set_current_row(row); }
 
 void member_panel_test::press(const char* link)
 {
@@ -55,10 +52,7 @@ void member_panel_test::press(const char* link)
     QTest::mouseRelease(ui::button(link).widget(), Qt::LeftButton);
 }
 
-void member_panel_test::type(const char* box, const std::string& gbk)
-{
-    ui::edit(box).set_text(gbk);
-}
+void member_panel_test::type(const char* box, const std::string& gbk) { ui::edit(box).set_text(gbk); }
 
 bool member_panel_test::member_boxes_enabled(bool on)
 {
@@ -74,10 +68,9 @@ bool member_panel_test::member_boxes_enabled(bool on)
     tip.text = ui::from_qt_lines(ui::to_qt(tip.text));
     const QPoint at(ui::mouse_x(), ui::mouse_y() - 10);
     if (tip.shown && tip.text == text && tip.point == at) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the balloon " << (tip.shown ? "shows" : "is hidden, last")
-                                         << " \"" << u8(tip.text) << "\" at " << tip.point.x() << ","
-                                         << tip.point.y() << "; expected \"" << u8(text) << "\" at " << at.x()
-                                         << "," << at.y();
+    return ::testing::AssertionFailure() << "the balloon " << (tip.shown ? "shows" : "is hidden, last") << " \""
+                                         << u8(tip.text) << "\" at " << tip.point.x() << "," << tip.point.y()
+                                         << "; expected \"" << u8(text) << "\" at " << at.x() << "," << at.y();
 }
 
 ::testing::AssertionResult member_panel_test::asked(const std::vector<ui::testing::asked>& expected)
@@ -97,8 +90,7 @@ bool member_panel_test::member_boxes_enabled(bool on)
     return out;
 }
 
-member_panel_test::refused_inserts::refused_inserts(const char* table)
-    : trigger(std::string("refuse_") + table)
+member_panel_test::refused_inserts::refused_inserts(const char* table) : trigger(std::string("refuse_") + table)
 {
     EXPECT_TRUE(test_env::sql("CREATE TRIGGER `" + trigger + "` BEFORE INSERT ON `" + table +
                               "` FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"));
@@ -114,9 +106,6 @@ ui::testing::asked error_box(const std::string& text, const std::string& title)
     return {text, title, ui::box_kind::ok_error};
 }
 
-ui::testing::asked go_on_question()
-{
-    return {"操作成功，是否继续新增会员", "温馨提示", ui::box_kind::ok_cancel};
-}
+ui::testing::asked go_on_question() { return {"操作成功，是否继续新增会员", "温馨提示", ui::box_kind::ok_cancel}; }
 
 }  // namespace members_test

@@ -55,20 +55,12 @@ TEST_F(MemberSearch, LettersFindInitialsAndDigitsFindPhoneNumbers)
         cards found;
     };
     const case_ cases[] = {
-        {"zs", {"1", "2"}},
-        {"ZS", {"1", "2"}},
-        {"Zs", {"1", "2"}},
-        {"s", {"1", "2", "3", "4"}},  // s, and sh of 石
-        {"w", {"5"}},
-        {"y", {"6"}},
-        {"138", {"1"}},
-        {"0000", {"1", "2", "8"}},
-        {"1111", {"1"}},
-        {"1380", {"1"}},    // digits never search names
-        {"a", {"3"}},        // 安 has no initial
-        {"c", {}},           // nor is the second byte of a symbol a letter
-        {"zs", {"1", "2"}},
-        {"zs1", {"1", "2"}},  // neither kind: the last selection again
+        {"zs", {"1", "2"}}, {"ZS", {"1", "2"}},  {"Zs", {"1", "2"}}, {"s", {"1", "2", "3", "4"}},  // s, and sh of 石
+        {"w", {"5"}},       {"y", {"6"}},        {"138", {"1"}},     {"0000", {"1", "2", "8"}},
+        {"1111", {"1"}},    {"1380", {"1"}},      // digits never search names
+        {"a", {"3"}},                             // 安 has no initial
+        {"c", {}},                                // nor is the second byte of a symbol a letter
+        {"zs", {"1", "2"}}, {"zs1", {"1", "2"}},  // neither kind: the last selection again
         {"", {}},
     };
     for (const case_& c : cases) {
@@ -118,8 +110,8 @@ TEST_F(MemberSearch, ASearchWhileTheSumsTaskRunsMixesNoMembersFigures)
         values += i > 1 ? ",(?, 0, ?, ?)" : "(?, 0, ?, ?)";
         params.insert(params.end(), {std::to_string(i), "会员" + std::to_string(i), "9" + std::to_string(i)});
     }
-    ASSERT_TRUE(test_env::sql("INSERT INTO `userlist` (`user_id`, `user_del`, `user_name`, `user_tel`) VALUES " + values,
-                              params));
+    ASSERT_TRUE(test_env::sql(
+        "INSERT INTO `userlist` (`user_id`, `user_del`, `user_name`, `user_tel`) VALUES " + values, params));
     ASSERT_TRUE(test_env::sql("INSERT INTO `paylist` (`user_id`, `pay_money`, `pay_total`) "
                               "SELECT `user_id`, `user_id`, 2 * `user_id` FROM `userlist`"));
     ASSERT_TRUE(test_env::sql("INSERT INTO `costlist` (`user_id`, `cost_money`) "
@@ -157,9 +149,12 @@ TEST_F(MemberSearch, ASearchWhileTheSumsTaskRunsMixesNoMembersFigures)
                 EXPECT_EQ(row[4], std::to_string(card));
                 EXPECT_EQ(row[5], std::to_string(2 * card));
             }
-            if (!row[7].empty()) EXPECT_EQ(row[7], std::to_string(card % 7));
-            if (!row[8].empty())
+            if (!row[7].empty()) {
+                EXPECT_EQ(row[7], std::to_string(card % 7));
+            }
+            if (!row[8].empty()) {
                 EXPECT_EQ(row[8], std::to_string(common::whole_value(row[5]) - common::whole_value(row[7])));
+            }
         }
     }
     EXPECT_GT(written, 0);

@@ -100,7 +100,8 @@ TEST_F(MemberSums, TheCopyReachesTheFirstBackupRowOfACardNumber)
     open_and_log_in();
     ui::list_view shown = member_list();
     ui::list_view backup = backup_list();
-    shown.append_rows({{"8", "a", "", "1", "2", "3", "4", "5", "-2"}, {"6", "b"}, {"0", "c", "", "", "", "", "", "", "7"}});
+    shown.append_rows(
+        {{"8", "a", "", "1", "2", "3", "4", "5", "-2"}, {"6", "b"}, {"0", "c", "", "", "", "", "", "", "7"}});
     backup.append_rows({{"9", "x"}, {"8", "a"}, {"8", "a"}, {"0", "c"}});
     members::copy_sums_to_backup_list(members::copy_rows::all);
     EXPECT_EQ(rows_of(backup), (std::vector<sums>{{"9", "x", "", "", "", "", "", "", ""},

@@ -17,7 +17,6 @@ using app_test::u8;
 using namespace members_test;
 using rows = std::vector<std::vector<std::string>>;
 
-
 class NewMemberPanel : public members_test::member_panel_test {
 protected:
     // Opens the panel, fills it and presses "确定"; an amount comes along with_recharge.
@@ -182,8 +181,8 @@ TEST_F(NewMemberPanel, OkAfterACreationOffersTheNextNumberAndKeepsThePanelOpen)
     press(confirm);
 
     EXPECT_TRUE(asked({go_on_question()}));
-    EXPECT_EQ(members_in_db(), (rows{{"1", "0", "甲", "1", "", "", "", ""},
-                                     {"2", "0", "王五", "13700003333", "", "", "", ""}}));
+    EXPECT_EQ(members_in_db(),
+              (rows{{"1", "0", "甲", "1", "", "", "", ""}, {"2", "0", "王五", "13700003333", "", "", "", ""}}));
     EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM paylist"), "0");
     EXPECT_TRUE(ui::check("选择框_关闭时刷新用户列表").checked());
     EXPECT_TRUE(ui::panel("外形框_新增会员").visible());

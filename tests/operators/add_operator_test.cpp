@@ -89,7 +89,8 @@ TEST_F(AddOperator, AnEmptyNameLoginNameOrPasswordIsRefusedWithTheFocusOnTheLast
 
 TEST_F(AddOperator, APasswordAndConfirmationThatDifferAreRefusedWithTheFocusInTheConfirmation)
 {
-    for (const entry& e : {entry{"甲", "138", "pw", ""}, entry{"甲", "138", "pw", "PW"}, entry{"甲", "138", "pw", "pw "}}) {
+    for (const entry& e :
+         {entry{"甲", "138", "pw", ""}, entry{"甲", "138", "pw", "PW"}, entry{"甲", "138", "pw", "pw "}}) {
         SCOPED_TRACE(e.confirmation);
         type_entry(e);
         ui::edit(name_box).focus();
@@ -119,7 +120,8 @@ TEST_F(AddOperator, TheNewOperatorIsStoredWithAHashedPasswordAndLogsInAtTheNextS
     // The list fills again only at the next start.
     EXPECT_EQ(ui::combo("组合框_登录用户名").count(), 1);
 
-    const auto rows = test_env::sql_rows("SELECT `boss_tel`, `boss_name`, `boss_key` FROM `bosslist` WHERE `boss_id` = 2");
+    const auto rows =
+        test_env::sql_rows("SELECT `boss_tel`, `boss_name`, `boss_key` FROM `bosslist` WHERE `boss_id` = 2");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], e.tel);
     EXPECT_EQ(u8(rows[0][1]), u8(e.name));
@@ -148,7 +150,8 @@ TEST_F(AddOperator, NamesWithQuotesBackslashesAndGbkTrailBackslashesAreStoredByt
         type_entry(e);
         click("按钮_系统设置_新增管理员_确认");
         expect_tip("操作成功，你可以使用新账户登录系统");
-        const auto rows = test_env::sql_rows("SELECT `boss_name`, `boss_key` FROM `bosslist` WHERE `boss_tel` = ?", {e.tel});
+        const auto rows =
+            test_env::sql_rows("SELECT `boss_name`, `boss_key` FROM `bosslist` WHERE `boss_tel` = ?", {e.tel});
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(u8(rows[0][0]), u8(e.name));
         EXPECT_TRUE(operators::password_matches(rows[0][1], e.password));
@@ -169,7 +172,8 @@ TEST_F(AddOperator, ALoginNameThatExistsAsTheServerComparesNamesIsRefusedAndNoSe
         expect_entry(e);
         EXPECT_TRUE(ui::panel("外形框_系统设置_新增管理员").visible());
         EXPECT_EQ(operator_count(), "1");
-        EXPECT_TRUE(operators::password_matches(test_env::sql_value("SELECT `boss_key` FROM `bosslist`"), operators_test::login_password));
+        EXPECT_TRUE(operators::password_matches(test_env::sql_value("SELECT `boss_key` FROM `bosslist`"),
+                                                operators_test::login_password));
     }
 }
 

@@ -168,8 +168,10 @@ TEST_F(ChangePassword, AFailedOrEmptyUpdateShowsTheErrorBoxAndTheProgramGoesOn)
     };
     const case_ cases[] = {
         // As things stood, "修改成功" followed and the old password stayed valid.
-        {"the operator's row removed meanwhile", [] { test_env::sql("DELETE FROM `bosslist` WHERE `boss_tel` = 'Chief'"); }},
-        {"the server unreachable", [] {
+        {"the operator's row removed meanwhile",
+         [] { test_env::sql("DELETE FROM `bosslist` WHERE `boss_tel` = 'Chief'"); }},
+        {"the server unreachable",
+         [] {
              test_env::point_db_at_nothing();
              // The next use connects afresh, to where nothing answers.
              db::reset_shared_connection();

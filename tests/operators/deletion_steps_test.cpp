@@ -31,8 +31,8 @@ TEST_F(DeletionSteps, OnlyTheLoginNameChiefExactlyMayDelete)
     const struct {
         const char* tel;
         bool allowed;
-    } cases[] = {{"Chief", true}, {"chief", false}, {"CHIEF", false}, {"Chief ", false},
-                 {" Chief", false}, {"", false}, {"Chief\t", false}};
+    } cases[] = {{"Chief", true},   {"chief", false}, {"CHIEF", false},  {"Chief ", false},
+                 {" Chief", false}, {"", false},      {"Chief\t", false}};
     for (const auto& c : cases) {
         identity("1", "老板", c.tel);
         EXPECT_EQ(operators::deletion_allowed(), c.allowed) << "\"" << c.tel << "\"";

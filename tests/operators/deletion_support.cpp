@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QMenu>
 #include <QTableView>
 #include <QTest>
 
@@ -105,10 +105,7 @@ fixed_clock::fixed_clock(common::date_time at)
     common::set_clock([at] { return at; });
 }
 
-fixed_clock::~fixed_clock()
-{
-    common::set_clock({});
-}
+fixed_clock::~fixed_clock() { common::set_clock({}); }
 
 namespace {
 
@@ -132,10 +129,7 @@ failing_statements::failing_statements(const std::string& table, const std::stri
                               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused by the test'; END"));
 }
 
-failing_statements::~failing_statements()
-{
-    drop_failing_trigger();
-}
+failing_statements::~failing_statements() { drop_failing_trigger(); }
 
 std::vector<unsigned long> failing_statements::connections() const
 {
@@ -145,8 +139,7 @@ std::vector<unsigned long> failing_statements::connections() const
     return ids;
 }
 
-void expect_failures_silent(const std::string& table, const std::string& event,
-                            const std::function<void()>& delete_row)
+void expect_failures_silent(const std::string& table, const std::string& event, const std::function<void()>& delete_row)
 {
     {
         const failing_statements failing(table, event);

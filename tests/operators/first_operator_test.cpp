@@ -36,8 +36,10 @@ pid_t start_command(const char* password, int& output_fd)
         close(pipe_fds[1]);
         // No terminal: a command that would ask ends instead.
         setsid();
-        if (password) setenv("NZT_CHIEF_PASSWORD", password, 1);
-        else unsetenv("NZT_CHIEF_PASSWORD");
+        if (password)
+            setenv("NZT_CHIEF_PASSWORD", password, 1);
+        else
+            unsetenv("NZT_CHIEF_PASSWORD");
         execl(NZT_FIRST_OPERATOR, NZT_FIRST_OPERATOR, static_cast<char*>(nullptr));
         _exit(127);
     }

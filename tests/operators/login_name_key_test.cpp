@@ -47,7 +47,8 @@ bool has_key()
 
 void add(const std::string& tel)
 {
-    ASSERT_TRUE(test_env::sql("INSERT INTO `bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, 'n', 'k')", {tel}));
+    ASSERT_TRUE(
+        test_env::sql("INSERT INTO `bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, 'n', 'k')", {tel}));
 }
 
 class LoginNameKey : public test_env::db_test {};

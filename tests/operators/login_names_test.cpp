@@ -13,9 +13,9 @@
 #include "app/main_window_fixture.h"
 #include "operators/login_names.h"
 #include "settings/settings.h"
+#include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
-#include "support/wait.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ TEST_F(LoginNames, TheRememberedNameIsSelected)
     for (const case_& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(test_env::empty_tables());
-        for (std::size_t i = 0; i < c.tels.size(); ++i)
-            add_operator(c.tels[i], "name", "key");
+        for (std::size_t i = 0; i < c.tels.size(); ++i) add_operator(c.tels[i], "name", "key");
         settings::write_value("配置", "最近登录的用户名", c.remembered);
         open_window();
         ASSERT_TRUE(wait_for_login_names(static_cast<int>(c.tels.size()), c.current));
@@ -152,15 +151,15 @@ TEST_F(LoginNames, DISABLED_FillTime)
             values += i > first ? ",(?, 'n', 'k')" : "(?, 'n', 'k')";
             params.push_back("tel" + std::to_string(i));
         }
-        ASSERT_TRUE(test_env::sql("INSERT INTO `bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES " + values, params));
+        ASSERT_TRUE(
+            test_env::sql("INSERT INTO `bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES " + values, params));
     }
     QElapsedTimer clock;
     clock.start();
     open_window();
-    ASSERT_TRUE(test_env::wait_until(
-        [&] { return ui::combo("组合框_登录用户名").count() == operators_count; }, 600'000));
-    std::printf("login-name fill of %d operators: %lld ms\n", operators_count,
-                static_cast<long long>(clock.elapsed()));
+    ASSERT_TRUE(
+        test_env::wait_until([&] { return ui::combo("组合框_登录用户名").count() == operators_count; }, 600'000));
+    std::printf("login-name fill of %d operators: %lld ms\n", operators_count, static_cast<long long>(clock.elapsed()));
 }
 
 }  // namespace

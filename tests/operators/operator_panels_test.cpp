@@ -25,14 +25,13 @@ struct opener {
 const opener openers[] = {
     {"按钮_系统设置_修改密码", "外形框_修改密码", "修改密码需要二次确认原密码，请输入", "原密码二次确认",
      "编辑框_输入新密码", 124, 41},
-    {"按钮_系统设置_新增管理员", "外形框_系统设置_新增管理员", "新增管理员需要二次确认密码，请输入",
-     "密码二次确认", "编辑框_新增管理员_姓名", 208, 41},
+    {"按钮_系统设置_新增管理员", "外形框_系统设置_新增管理员", "新增管理员需要二次确认密码，请输入", "密码二次确认",
+     "编辑框_新增管理员_姓名", 208, 41},
 };
 
 void show_all_settings_panels()
 {
-    for (const char* p : settings_panels)
-        ui::panel(p).set_visible(true);
+    for (const char* p : settings_panels) ui::panel(p).set_visible(true);
 }
 
 class OperatorPanels : public operators_test::settings_panel_test {};
@@ -53,8 +52,7 @@ TEST_F(OperatorPanels, TheLoginPasswordTypedAgainOpensThePanelBelowItsButtonAlon
         EXPECT_EQ(u8(box.text), u8(o.prompt));
         EXPECT_EQ(u8(box.title), u8(o.title));
 
-        for (const char* p : settings_panels)
-            EXPECT_EQ(ui::panel(p).visible(), std::string(p) == o.panel) << u8(p);
+        for (const char* p : settings_panels) EXPECT_EQ(ui::panel(p).visible(), std::string(p) == o.panel) << u8(p);
         EXPECT_EQ(ui::panel(o.panel).left(), o.left);
         EXPECT_EQ(ui::panel(o.panel).top(), o.top);
         EXPECT_TRUE(ui::edit(o.first_box).has_focus());
@@ -94,8 +92,7 @@ TEST_F(OperatorPanels, ACancelledOrWrongReentryLeavesAllThreePanelsHidden)
                 EXPECT_EQ(u8(asked[1].title), u8("温馨提示"));
                 EXPECT_EQ(asked[1].kind, ui::box_kind::ok);
             }
-            for (const char* p : settings_panels)
-                EXPECT_FALSE(ui::panel(p).visible()) << u8(p);
+            for (const char* p : settings_panels) EXPECT_FALSE(ui::panel(p).visible()) << u8(p);
             EXPECT_TRUE(ui::panel("外形框_系统设置").visible());
         }
     }
@@ -104,19 +101,17 @@ TEST_F(OperatorPanels, ACancelledOrWrongReentryLeavesAllThreePanelsHidden)
 TEST_F(OperatorPanels, ASecondOpeningShowsTheTextsTypedBefore)
 {
     log_in_to_settings();
-    const char* const boxes[] = {"编辑框_输入新密码", "编辑框_新密码确认", "编辑框_新增管理员_姓名",
+    const char* const boxes[] = {"编辑框_输入新密码",        "编辑框_新密码确认",      "编辑框_新增管理员_姓名",
                                  "编辑框_新增管理员_手机号", "编辑框_新增管理员_密码", "编辑框_新增管理员_密码确认"};
     open_password_panel();
     open_add_operator_panel();
-    for (const char* b : boxes)
-        ui::edit(b).set_text(std::string("typed in ") + b);
+    for (const char* b : boxes) ui::edit(b).set_text(std::string("typed in ") + b);
     // A refused re-entry in between hides them, and clears nothing either.
     open_panel("按钮_系统设置_修改密码", "wrong");
     open_password_panel();
     open_add_operator_panel();
     EXPECT_TRUE(ui::panel("外形框_系统设置_新增管理员").visible());
-    for (const char* b : boxes)
-        EXPECT_EQ(u8(ui::edit(b).text()), u8(std::string("typed in ") + b));
+    for (const char* b : boxes) EXPECT_EQ(u8(ui::edit(b).text()), u8(std::string("typed in ") + b));
 }
 
 }  // namespace

@@ -40,9 +40,17 @@ TEST(PasswordHash, ClearStoredTextComparesByteForByte)
         const char* typed;
         bool matches;
     } cases[] = {
-        {"123456", "123456", true}, {"abc", "ABC", false},  {"abc", "abc ", false}, {"abc ", "abc", false},
-        {"", "", true},             {"", " ", false},       {" ", "", false},       {"暖足堂", "暖足堂", true},
-        {"暖足堂", "暖足", false},  {"abc", "", false},     {"", "abc", false},
+        {"123456", "123456", true},
+        {"abc", "ABC", false},
+        {"abc", "abc ", false},
+        {"abc ", "abc", false},
+        {"", "", true},
+        {"", " ", false},
+        {" ", "", false},
+        {"暖足堂", "暖足堂", true},
+        {"暖足堂", "暖足", false},
+        {"abc", "", false},
+        {"", "abc", false},
         {"$argon", "$argon", true},
     };
     for (const auto& c : cases)
@@ -67,9 +75,8 @@ TEST(PasswordHash, EveryArgon2VariantIsVerifiedNeverComparedAsText)
     EXPECT_FALSE(password_matches(argon2i, "secret1"));
 
     // Typing the stored hash text logs in with no variant.
-    for (const std::string& stored : {std::string(argon2i), hash_password("x"),
-                                     std::string("$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA"),
-                                     std::string("$argon2d$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA"),
-                                     std::string("$argon2id$broken")})
+    for (const std::string& stored :
+         {std::string(argon2i), hash_password("x"), std::string("$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA"),
+          std::string("$argon2d$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA"), std::string("$argon2id$broken")})
         EXPECT_FALSE(password_matches(stored, stored)) << stored;
 }

@@ -18,10 +18,7 @@ namespace operators_test {
 
 inline const std::string login_password = "Secret1";
 
-inline void click(const char* name)
-{
-    QTest::mouseClick(ui::button(name).widget(), Qt::LeftButton);
-}
+inline void click(const char* name) { QTest::mouseClick(ui::button(name).widget(), Qt::LeftButton); }
 
 class settings_panel_test : public app_test::main_window_test {
 protected:
@@ -42,8 +39,7 @@ protected:
     static void open_panel(const char* button, const std::string& typed, bool confirmed = true)
     {
         ui::testing::push_answer(confirmed, typed);
-        if (confirmed && typed != login_password)
-            ui::testing::push_answer(true);
+        if (confirmed && typed != login_password) ui::testing::push_answer(true);
         click(button);
     }
 

@@ -42,16 +42,25 @@ TEST(PayTotal, WholeAmountPlusWholeGift)
         {"9223372036854775807", "1", "9223372036854775807"},
         {"99999999999999999999", "0", "9223372036854775807"},
     };
-    for (const auto& c : cases) EXPECT_EQ(recharges::pay_total_text(c.money, c.give), c.total) << c.money << " " << c.give;
+    for (const auto& c : cases)
+        EXPECT_EQ(recharges::pay_total_text(c.money, c.give), c.total) << c.money << " " << c.give;
 }
 
 TEST_F(PayInsert, TheInsertWritesEveryTextAsItIsAndFlagsTheRowLive)
 {
     // "乗" and "圽" end in the byte 0x5C in GBK.
-    recharges::pay_record record{
-        .pay_id = "999", .pay_time = "2024-05-01 14:07:08", .pay_money = "12.5", .pay_give = "abc",
-        .pay_total = "12", .pay_method = "支付宝", .pay_notes = "", .pay_del = "1", .user_id = "7",
-        .user_name = "乗圽'\"\\", .boss_id = "3", .boss_name = "O'Brien\\"};
+    recharges::pay_record record{.pay_id = "999",
+                                 .pay_time = "2024-05-01 14:07:08",
+                                 .pay_money = "12.5",
+                                 .pay_give = "abc",
+                                 .pay_total = "12",
+                                 .pay_method = "支付宝",
+                                 .pay_notes = "",
+                                 .pay_del = "1",
+                                 .user_id = "7",
+                                 .user_name = "乗圽'\"\\",
+                                 .boss_id = "3",
+                                 .boss_name = "O'Brien\\"};
     db::ensure_shared_connection();
     ASSERT_TRUE(recharges::insert_pay_record(record));
     EXPECT_EQ(record.pay_del, "0");

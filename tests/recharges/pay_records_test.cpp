@@ -32,8 +32,8 @@ TEST_F(PayRecords, RowsShowTheStoredTextsAndTheCaptionTheirSums)
     ASSERT_EQ(ui::list(pay_view.names.list).row_count(), 2);
     std::vector<std::string> first;
     for (int c = 0; c < 10; ++c) first.push_back(ui::list(pay_view.names.list).cell(0, c));
-    EXPECT_EQ(first, (std::vector<std::string>{"1", "10001", "乗圽'", "2024-03-01 08:00:00", "100", "20", "120",
-                                               "微信", "", "[1]Chief"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"1", "10001", "乗圽'", "2024-03-01 08:00:00", "100", "20", "120", "微信",
+                                               "", "[1]Chief"}));
     EXPECT_EQ(u8(caption()), u8("当前统计：总计充值2次，实际付款150元，赠送20元，合计总额170元"));
 }
 
@@ -44,9 +44,11 @@ TEST_F(PayRecords, AmountsThatAreNoNumberCountZeroAndBigSumsDoNotWrap)
         std::vector<std::vector<std::string>> amounts;  // money, give, total
         const char* caption;
     } cases[] = {
-        {"no numbers", {{"abc", "", "x1"}, {"12abc", "3.9", "-7.5"}},
+        {"no numbers",
+         {{"abc", "", "x1"}, {"12abc", "3.9", "-7.5"}},
          "当前统计：总计充值2次，实际付款12元，赠送3元，合计总额-7元"},
-        {"beyond 32 bits", {{"2000000000", "2000000000", "4000000000"}, {"2000000000", "1", "2000000001"}},
+        {"beyond 32 bits",
+         {{"2000000000", "2000000000", "4000000000"}, {"2000000000", "1", "2000000001"}},
          "当前统计：总计充值2次，实际付款4000000000元，赠送2000000001元，合计总额6000000001元"},
     };
     for (const auto& c : cases) {

@@ -130,7 +130,7 @@ TEST_F(RechargePanel, TheHintShowsTheWholeAmountPlusTheWholeGift)
         const char* gift;
         const char* hint;
     } cases[] = {
-        {"100", "", "充值后可用余额:100元"},  {"100", "20", "充值后可用余额:120元"},
+        {"100", "", "充值后可用余额:100元"},    {"100", "20", "充值后可用余额:120元"},
         {"100", "abc", "充值后可用余额:100元"}, {"-50", "20", "充值后可用余额:-30元"},
         {"12.9", "0.9", "充值后可用余额:12元"}, {"", "20", "充值后可用余额:20元"},
     };
@@ -181,11 +181,7 @@ TEST_F(RechargePanel, ARechargeIsRecordedAsTheDataModelSays)
         const char* gift;
         const char* total;
     } cases[] = {
-        {"100", "", "100"},
-        {"100", "20", "120"},
-        {"100", "abc", "100"},
-        {"-50", "", "-50"},
-        {"12.5", "0", "12"},
+        {"100", "", "100"}, {"100", "20", "120"}, {"100", "abc", "100"}, {"-50", "", "-50"}, {"12.5", "0", "12"},
     };
     rows expected;
     for (const auto& c : cases) {
@@ -198,8 +194,8 @@ TEST_F(RechargePanel, ARechargeIsRecordedAsTheDataModelSays)
         type(gift_box, c.gift);
         press(confirm);
 
-        expected.push_back({"2024-05-01 14:07:08", c.amount, c.gift, c.total, "微信", "", "0", "10002", "李四",
-                            boss_id(), "老板"});
+        expected.push_back(
+            {"2024-05-01 14:07:08", c.amount, c.gift, c.total, "微信", "", "0", "10002", "李四", boss_id(), "老板"});
         EXPECT_EQ(pay_rows(), expected);
         EXPECT_TRUE(balloon_says("充值成功"));
         EXPECT_FALSE(ui::panel("外形框_新增会员").visible());
@@ -215,8 +211,8 @@ TEST_F(RechargePanel, ARechargeIsRecordedAsTheDataModelSays)
     ui::date("日期框_充值管理_自定义时间").set_value(common::make_date_time(2024, 12, 31, 23, 5, 9));
     type(amount_box, "30");
     press(confirm);
-    EXPECT_EQ(pay_rows().back(), (std::vector<std::string>{"2024-12-31 23:05:09", "30", "", "30", "", "", "0",
-                                                           "10002", "李四", boss_id(), "老板"}));
+    EXPECT_EQ(pay_rows().back(), (std::vector<std::string>{"2024-12-31 23:05:09", "30", "", "30", "", "", "0", "10002",
+                                                           "李四", boss_id(), "老板"}));
 }
 
 TEST_F(RechargePanel, ARechargeRefreshesTheMembersRowAndItsBackupRow)

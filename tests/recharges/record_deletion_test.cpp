@@ -34,9 +34,14 @@ struct deletion_kind {
     const char* stored_notes;  // what add_record writes into the notes
 };
 
-const deletion_kind pays = {records_test::pay_view, "充值操作",         "删除充值记录", "删除了本条充值记录",
-                            "删除充值记录成功，ID为：", "pay_notes", ""};
-const deletion_kind costs = {records_test::cost_view, "消费操作",         "删除消费记录", "删除了本条消费记录",
+const deletion_kind pays = {records_test::pay_view,
+                            "充值操作",
+                            "删除充值记录",
+                            "删除了本条充值记录",
+                            "删除充值记录成功，ID为：",
+                            "pay_notes",
+                            ""};
+const deletion_kind costs = {records_test::cost_view,    "消费操作",   "删除消费记录", "删除了本条消费记录",
                              "删除消费记录成功，ID为：", "cost_notes", "{3}足疗[88]"};
 
 class RecordDeletion : public records_test::records_view_test,
@@ -103,10 +108,10 @@ protected:
     // The record's deleted flag and notes in the table.
     std::vector<std::string> stored(const std::string& id) const
     {
-        const auto rows = test_env::sql_rows(std::string("SELECT `") + names().deleted_column + "`, `" +
-                                                 kind().notes_column + "` FROM `" + names().table + "` WHERE `" +
-                                                 names().id_column + "` = ?",
-                                             {id});
+        const auto rows =
+            test_env::sql_rows(std::string("SELECT `") + names().deleted_column + "`, `" + kind().notes_column +
+                                   "` FROM `" + names().table + "` WHERE `" + names().id_column + "` = ?",
+                               {id});
         return rows.empty() ? std::vector<std::string>{"no record " + id} : rows.front();
     }
 
@@ -126,10 +131,7 @@ protected:
         return cells;
     }
 
-    static std::string balance_of(const ui::list_view& l, const std::string& card)
-    {
-        return sums_of(l, card).back();
-    }
+    static std::string balance_of(const ui::list_view& l, const std::string& card) { return sums_of(l, card).back(); }
 
     static void expect_silence(const char* what)
     {
@@ -141,7 +143,8 @@ protected:
 
 TEST_P(RecordDeletion, EachWayMarksTheRecordDeletedWithItsNoteAndListsItNoMore)
 {
-    for (int i = 0; i < 4; ++i) add_record(kind().view, "1000" + std::to_string(i), "2024-03-0" + std::to_string(i + 1) + " 08:00:00");
+    for (int i = 0; i < 4; ++i)
+        add_record(kind().view, "1000" + std::to_string(i), "2024-03-0" + std::to_string(i + 1) + " 08:00:00");
     show_all_records();
     ASSERT_EQ(list().row_count(), 4);
     const struct {
@@ -224,7 +227,7 @@ TEST_P(RecordDeletion, ARecordDeletedElsewhereMeanwhileKeepsItsFirstNote)
     show_all_records();
     const std::string elsewhere = "管理员别人[Chief][2]于2024-03-10 09:00:00" + std::string(kind().ending);
     ASSERT_TRUE(test_env::sql(std::string("UPDATE `") + names().table + "` SET `" + names().deleted_column +
-                              "` = 1, `" + kind().notes_column + "` = ?",
+                                  "` = 1, `" + kind().notes_column + "` = ?",
                               {elsewhere}));
     deletion_test::answer_danger_box(answer::ok);
     delete_by(way::delete_key, 0);
@@ -244,9 +247,9 @@ TEST_P(RecordDeletion, FormerNotesFollowTheNoteCutToTheColumnsWidth)
     std::string full;
     for (int i = 0; i < width; ++i) full += "足";
     for (const std::string& notes : {lines, full})
-        ASSERT_TRUE(test_env::sql(
-            std::string("INSERT INTO `") + names().table + "` (`" + kind().notes_column + "`, `user_id`, `user_name`) VALUES (?, '10001', '张三')",
-            {notes}));
+        ASSERT_TRUE(test_env::sql(std::string("INSERT INTO `") + names().table + "` (`" + kind().notes_column +
+                                      "`, `user_id`, `user_name`) VALUES (?, '10001', '张三')",
+                                  {notes}));
     show_all_records();
     for (const char* id : {"1", "2"}) {
         deletion_test::answer_danger_box(answer::ok);
@@ -257,7 +260,7 @@ TEST_P(RecordDeletion, FormerNotesFollowTheNoteCutToTheColumnsWidth)
     const std::string cut = stored("2").at(1);
     EXPECT_EQ(cut.substr(0, note.size() + 2), note + "\r\n");
     EXPECT_EQ(test_env::sql_value(std::string("SELECT CHAR_LENGTH(`") + kind().notes_column + "`) FROM `" +
-                                      names().table + "` WHERE `" + names().id_column + "` = 2"),
+                                  names().table + "` WHERE `" + names().id_column + "` = 2"),
               std::to_string(width));
 }
 
@@ -278,8 +281,7 @@ TEST_P(RecordDeletion, TheSelectedMembersAndTheRecordsMembersFiguresAreRecompute
     show_all_records();
     deletion_test::answer_danger_box(answer::ok);
     delete_by(way::delete_key, row_of("1"));
-    for (const auto& l : {members::member_list(), members::backup_list()})
-        EXPECT_EQ(balance_of(l, "1"), after_1);
+    for (const auto& l : {members::member_list(), members::backup_list()}) EXPECT_EQ(balance_of(l, "1"), after_1);
     EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), after_1);
 
     // Another member's record, while a search shows only the selected member.

@@ -11,8 +11,7 @@ namespace records_test {
 
 const view_names pay_view = {"recharges", recharges::pay_records_view(),
                              "当前统计：总计充值0次，实际付款0元，赠送0元，合计总额0元"};
-const view_names cost_view = {"consumption", consumption::cost_records_view(),
-                              "当前统计：总计消费0次，合计总额0元"};
+const view_names cost_view = {"consumption", consumption::cost_records_view(), "当前统计：总计消费0次，合计总额0元"};
 
 void records_view_test::SetUp()
 {
@@ -68,15 +67,9 @@ void records_view_test::select_member(const std::string& card)
     members.set_current_row(row);
 }
 
-void records_view_test::no_member()
-{
-    ui::list("超级列表框_会员管理_会员列表").set_current_row(-1);
-}
+void records_view_test::no_member() { ui::list("超级列表框_会员管理_会员列表").set_current_row(-1); }
 
-void records_view_test::click(const char* name)
-{
-    QTest::mouseClick(ui::any(name).widget(), Qt::LeftButton);
-}
+void records_view_test::click(const char* name) { QTest::mouseClick(ui::any(name).widget(), Qt::LeftButton); }
 
 void records_view_test::press(const char* name)
 {

@@ -29,8 +29,8 @@ protected:
 
     // A record of member `card` stamped `time`; the amounts as stored texts.
     static void add_pay(const std::string& card, const std::string& time, const std::string& money = "100",
-                        const std::string& give = "0", const std::string& total = "100",
-                        const std::string& del = "0", const std::string& name = "张三");
+                        const std::string& give = "0", const std::string& total = "100", const std::string& del = "0",
+                        const std::string& name = "张三");
     static void add_cost(const std::string& card, const std::string& time, const std::string& money = "88",
                          const std::string& xm_id = "3", const std::string& xm_name = "足疗",
                          const std::string& notes = "{3}足疗[88]", const std::string& del = "0");

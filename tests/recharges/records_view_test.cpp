@@ -47,8 +47,8 @@ std::string day_text(common::date_time day, const char* time)
 
 TEST_P(RecordsView, BothBoundarySecondsBelongToTheRangeAndTheSecondsOutsideDoNot)
 {
-    for (const char* time : {"2024-02-29 23:59:59", "2024-03-01 00:00:00", "2024-03-03 12:00:00",
-                             "2024-03-05 23:59:59", "2024-03-06 00:00:00"})
+    for (const char* time : {"2024-02-29 23:59:59", "2024-03-01 00:00:00", "2024-03-03 12:00:00", "2024-03-05 23:59:59",
+                             "2024-03-06 00:00:00"})
         add_record(view(), "10001", time);
     show_date_panel(view());
     set_dates(view(), 2024, 3, 1, 2024, 3, 5);
@@ -71,16 +71,12 @@ TEST_P(RecordsView, DateLinksSetBothBoxesFromTheClockAndListThoseDays)
         const char* start;
         const char* end;
     } cases[] = {
-        {2024, 3, 10, today, "2024-03-10", "2024-03-10"},
-        {2024, 3, 10, yesterday, "2024-03-09", "2024-03-09"},
+        {2024, 3, 10, today, "2024-03-10", "2024-03-10"},        {2024, 3, 10, yesterday, "2024-03-09", "2024-03-09"},
         {2024, 3, 10, last_7_days, "2024-03-03", "2024-03-10"},   // eight days
         {2024, 3, 10, last_30_days, "2024-02-09", "2024-03-10"},  // thirty-one days
-        {2024, 3, 10, this_month, "2024-03-01", "2024-03-31"},
-        {2024, 3, 10, last_month, "2024-02-01", "2024-02-29"},
-        {2024, 1, 15, this_month, "2024-01-01", "2024-01-31"},
-        {2024, 1, 15, last_month, "2023-12-01", "2023-12-31"},
-        {2023, 12, 31, this_month, "2023-12-01", "2023-12-31"},
-        {2023, 12, 31, last_month, "2023-11-01", "2023-11-30"},
+        {2024, 3, 10, this_month, "2024-03-01", "2024-03-31"},   {2024, 3, 10, last_month, "2024-02-01", "2024-02-29"},
+        {2024, 1, 15, this_month, "2024-01-01", "2024-01-31"},   {2024, 1, 15, last_month, "2023-12-01", "2023-12-31"},
+        {2023, 12, 31, this_month, "2023-12-01", "2023-12-31"},  {2023, 12, 31, last_month, "2023-11-01", "2023-11-30"},
         {2024, 1, 1, yesterday, "2023-12-31", "2023-12-31"},
     };
     show_date_panel(view());
@@ -100,8 +96,7 @@ TEST_P(RecordsView, DateLinksSetBothBoxesFromTheClockAndListThoseDays)
         press(view().names.links[c.pressed]);
         EXPECT_EQ(date_of(view().names.start_box), c.start);
         EXPECT_EQ(date_of(view().names.end_box), c.end);
-        EXPECT_EQ(listed_times(),
-                  (std::vector<std::string>{day_text(start, "00:00:00"), day_text(end, "23:59:59")}));
+        EXPECT_EQ(listed_times(), (std::vector<std::string>{day_text(start, "00:00:00"), day_text(end, "23:59:59")}));
     }
 }
 
@@ -174,8 +169,8 @@ TEST_P(RecordsView, NewestFirstTakesEffectAtTheNextQuery)
     ui::tabs("选择夹1").set_current(view().names.page);
     click(view().names.all_button);
     std::vector<std::string> server_order;
-    for (const auto& row : test_env::sql_rows(std::string("SELECT `") + view().names.id_column + "` FROM `" +
-                                              view().names.table + "`"))
+    for (const auto& row :
+         test_env::sql_rows(std::string("SELECT `") + view().names.id_column + "` FROM `" + view().names.table + "`"))
         server_order.push_back(row[0]);
     EXPECT_EQ(column_of(view().names.list, 0), server_order);
 
@@ -274,8 +269,7 @@ TEST_P(RecordsView, AFailedQueryListsNothingWithACaptionOfZeros)
     test_env::point_db_at_test_db();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothViews, RecordsView,
-                         ::testing::Values(&records_test::pay_view, &records_test::cost_view),
+INSTANTIATE_TEST_SUITE_P(BothViews, RecordsView, ::testing::Values(&records_test::pay_view, &records_test::cost_view),
                          [](const auto& info) { return std::string(info.param->what); });
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <future>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "common/gbk.h"
@@ -30,8 +30,10 @@ protected:
     }
     void TearDown() override
     {
-        if (saved_) setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
+        if (saved_)
+            setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
         std::filesystem::remove_all(root_);
     }
 
@@ -116,12 +118,12 @@ TEST_F(SettingsFile, SameKeyInTwoSectionsAndUpdatesKeepTheRest)
     EXPECT_EQ(settings::read_value("充值", "默认充值方式"), "现金");
     EXPECT_EQ(settings::read_value("列表显示配置", "新纪录在最前"), "真");
     EXPECT_EQ(common::gbk_to_utf8(file_content()), reinterpret_cast<const char*>(u8"[配置]\n"
-                                                                                  u8"最近登录的用户名=13800000000\n"
-                                                                                  u8"[充值]\n"
-                                                                                  u8"默认充值方式=现金\n"
-                                                                                  u8"最近登录的用户名=other\n"
-                                                                                  u8"[列表显示配置]\n"
-                                                                                  u8"新纪录在最前=真\n"));
+                                                                                 u8"最近登录的用户名=13800000000\n"
+                                                                                 u8"[充值]\n"
+                                                                                 u8"默认充值方式=现金\n"
+                                                                                 u8"最近登录的用户名=other\n"
+                                                                                 u8"[列表显示配置]\n"
+                                                                                 u8"新纪录在最前=真\n"));
 }
 
 TEST_F(SettingsFile, KeepsForeignLinesAndWindowsLineEndings)

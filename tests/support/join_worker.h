@@ -14,8 +14,7 @@ namespace test_env {
 inline bool join_worker(std::thread& worker, const std::atomic<bool>& done, int timeout_ms = 10'000)
 {
     const bool in_time = wait_until([&] { return done.load(); }, timeout_ms);
-    while (!wait_until([&] { return done.load(); }, 1'000)) {
-    }
+    while (!wait_until([&] { return done.load(); }, 1'000)) {}
     worker.join();
     return in_time;
 }

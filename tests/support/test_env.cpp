@@ -18,9 +18,8 @@ namespace test_env {
 
 namespace {
 
-const char* const missing_env =
-    "NZT_TEST_DB_HOST and NZT_TEST_DB_PASSWORD must name the test database "
-    "(scripts/test.sh sets them)";
+const char* const missing_env = "NZT_TEST_DB_HOST and NZT_TEST_DB_PASSWORD must name the test database "
+                                "(scripts/test.sh sets them)";
 
 std::string env(const char* name)
 {
@@ -91,10 +90,7 @@ test_connection connect_test_db()
 
 }  // namespace
 
-bool have_test_db()
-{
-    return !env("NZT_TEST_DB_HOST").empty() && !env("NZT_TEST_DB_PASSWORD").empty();
-}
+bool have_test_db() { return !env("NZT_TEST_DB_HOST").empty() && !env("NZT_TEST_DB_PASSWORD").empty(); }
 
 std::string fresh_config_dir()
 {
@@ -110,20 +106,11 @@ std::string fresh_config_dir()
     return pattern;
 }
 
-void point_db_at_nothing()
-{
-    write_option_file("127.0.0.2", env("NZT_TEST_DB_PASSWORD"));
-}
+void point_db_at_nothing() { write_option_file("127.0.0.2", env("NZT_TEST_DB_PASSWORD")); }
 
-void point_db_at_host(const std::string& host)
-{
-    write_option_file(host, env("NZT_TEST_DB_PASSWORD"));
-}
+void point_db_at_host(const std::string& host) { write_option_file(host, env("NZT_TEST_DB_PASSWORD")); }
 
-void point_db_at_test_db()
-{
-    write_option_file(env("NZT_TEST_DB_HOST"), env("NZT_TEST_DB_PASSWORD"));
-}
+void point_db_at_test_db() { write_option_file(env("NZT_TEST_DB_HOST"), env("NZT_TEST_DB_PASSWORD")); }
 
 bool empty_tables()
 {

@@ -17,8 +17,7 @@ namespace test_env {
 // at once and then every millisecond or so while the loop runs.
 inline bool wait_until(std::function<bool()> cond, int timeout_ms = 10'000)
 {
-    if (cond())
-        return true;
+    if (cond()) return true;
     QElapsedTimer clock;
     clock.start();
     bool held = false;
@@ -27,8 +26,7 @@ inline bool wait_until(std::function<bool()> cond, int timeout_ms = 10'000)
     check.setTimerType(Qt::PreciseTimer);
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
         held = cond();
-        if (held || clock.hasExpired(timeout_ms))
-            loop.quit();
+        if (held || clock.hasExpired(timeout_ms)) loop.quit();
     });
     check.start(1);
     loop.exec();
@@ -43,8 +41,7 @@ inline bool wait_until_active(QWidget* window, int timeout_ms = 5'000)
 
 inline bool wait_until_exposed(QWidget* window, int timeout_ms = 5'000)
 {
-    return wait_until([window] { return window->windowHandle() && window->windowHandle()->isExposed(); },
-                      timeout_ms);
+    return wait_until([window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, timeout_ms);
 }
 
 }  // namespace test_env

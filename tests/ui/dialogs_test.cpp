@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "support/modal.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/sample_window.h"
-#include "support/modal.h"
 
 using namespace Qt::StringLiterals;
 

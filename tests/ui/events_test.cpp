@@ -12,10 +12,10 @@
 #include <QTableView>
 #include <QTest>
 
+#include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/sample_window.h"
-#include "support/wait.h"
 
 namespace {
 
@@ -34,11 +34,10 @@ TEST(UiKeyCodes, QtKeysBecomeWindowsKeyCodes)
     const struct {
         int qt_key, windows;
     } cases[] = {
-        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},  {Qt::Key_Delete, 46}, {Qt::Key_A, 65},
-        {Qt::Key_Z, 90},      {Qt::Key_0, 48},      {Qt::Key_9, 57},      {Qt::Key_Escape, 27},
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},   {Qt::Key_Space, 32},  {Qt::Key_Left, 37},
-        {Qt::Key_Down, 40},   {Qt::Key_F1, 112},    {Qt::Key_F12, 123},   {Qt::Key_Insert, 45},
-        {Qt::Key_Minus, 189}, {Qt::Key_unknown, 0},
+        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},  {Qt::Key_Delete, 46}, {Qt::Key_A, 65},        {Qt::Key_Z, 90},
+        {Qt::Key_0, 48},      {Qt::Key_9, 57},      {Qt::Key_Escape, 27}, {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},
+        {Qt::Key_Space, 32},  {Qt::Key_Left, 37},   {Qt::Key_Down, 40},   {Qt::Key_F1, 112},      {Qt::Key_F12, 123},
+        {Qt::Key_Insert, 45}, {Qt::Key_Minus, 189}, {Qt::Key_unknown, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::detail::windows_key_code(c.qt_key), c.windows) << c.qt_key;
 }

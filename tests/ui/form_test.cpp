@@ -14,10 +14,10 @@
 #include <QTabWidget>
 #include <QTableView>
 
-#include "ui/tab_pages.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/sample_window.h"
+#include "ui/tab_pages.h"
 #include "ui/text.h"
 
 namespace {
@@ -139,7 +139,12 @@ TEST_F(UiForm, ListViewColumnsWithAZeroWidthColumnHidden)
 TEST_F(UiForm, ControlsOfAFormBuiltLaterJoinTheirParents)
 {
     const ui::control_decl more[] = {
-        {.name = "编辑框_后来", .k = ui::kind::edit, .parent = "外形框_面板", .left = 1, .top = 2, .width = 3,
+        {.name = "编辑框_后来",
+         .k = ui::kind::edit,
+         .parent = "外形框_面板",
+         .left = 1,
+         .top = 2,
+         .width = 3,
          .height = 4},
     };
     ui::build_form(window.get(), more);
@@ -188,8 +193,11 @@ TEST_F(UiForm, TextsAndCaptionsInGbk)
     EXPECT_EQ(ui::check("选择框_指定日期").text(), "指定日期");
 
     // A GBK character whose second byte is a backslash survives the round trip.
-    ui::edit("编辑框_页内").set_text("\xd5\x5c" "ab");
-    EXPECT_EQ(ui::edit("编辑框_页内").text(), "\xd5\x5c" "ab");
+    ui::edit("编辑框_页内")
+        .set_text("\xd5\x5c"
+                  "ab");
+    EXPECT_EQ(ui::edit("编辑框_页内").text(), "\xd5\x5c"
+                                              "ab");
 }
 
 TEST_F(UiForm, CheckBoxAndTabs)

@@ -10,10 +10,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "support/modal.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/sample_window.h"
-#include "support/modal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -75,13 +75,17 @@ TEST_F(UiGbkInput, TextsReadBackAsWrittenAndStayEditable)
     // A2E3 stands for no character of the server's gbk; the box still shows
     // something for it, gives the same bytes back and takes more typing.
     ui::control box = ui::edit("编辑框_页内");
-    box.set_text("\xA2\xE3" "暖足堂\x81\x5C");
-    EXPECT_EQ(box.text(), "\xA2\xE3" "暖足堂\x81\x5C");
+    box.set_text("\xA2\xE3"
+                 "暖足堂\x81\x5C");
+    EXPECT_EQ(box.text(), "\xA2\xE3"
+                          "暖足堂\x81\x5C");
     auto* edit = find<QLineEdit>(u"编辑框_页内");
     edit->setFocus();
     edit->end(false);
     type_text(edit, u"a€"_s);
-    EXPECT_EQ(box.text(), "\xA2\xE3" "暖足堂\x81\x5C" "a");
+    EXPECT_EQ(box.text(), "\xA2\xE3"
+                          "暖足堂\x81\x5C"
+                          "a");
 }
 
 TEST_F(UiGbkInput, InputBoxTakesOnlyWhatGbkHolds)

@@ -23,8 +23,8 @@ TEST(PackedRow, KeepsEveryCellAsWritten)
         {""},
         {"1", "", "张三", ""},
         {std::string("a\0b", 3), "\xD5\x5C", "13800000000"},  // a NUL and a GBK character ending in a backslash
-        {std::string(200, 'x'), std::string(55, 'y'), "z"},      // past what 8-bit ends can tell
-        {std::string(70'000, 'x'), "y"},                        // past what 16-bit ends can tell
+        {std::string(200, 'x'), std::string(55, 'y'), "z"},   // past what 8-bit ends can tell
+        {std::string(70'000, 'x'), "y"},                      // past what 16-bit ends can tell
     };
     for (const auto& cells : cases) {
         const ui::packed_row row(cells);

@@ -70,10 +70,10 @@ TEST_F(UiListView, FindRowFromARowAndWriteARunOfCells)
         int found;
     };
     const case_ cases[] = {
-        {0, 0, "7", 0}, {1, 0, "7", 2}, {3, 0, "7", -1}, {-5, 0, "12", 1},
-        {0, 0, "70", -1},   // whole cells only, byte for byte
-        {0, 0, "", 4}, {0, 2, "", 0},  // an empty text equals only an empty cell; no cell reads ""
-        {0, 3, "", -1}, {9, 0, "7", -1},
+        {0, 0, "7", 0},   {1, 0, "7", 2},   {3, 0, "7", -1},
+        {-5, 0, "12", 1}, {0, 0, "70", -1},  // whole cells only, byte for byte
+        {0, 0, "", 4},    {0, 2, "", 0},     // an empty text equals only an empty cell; no cell reads ""
+        {0, 3, "", -1},   {9, 0, "7", -1},
     };
     for (const case_& c : cases)
         EXPECT_EQ(list.find_row(c.from, c.column, c.text), c.found) << c.from << "," << c.column << " " << c.text;
@@ -136,7 +136,7 @@ TEST_F(UiListView, SeveralSelectedRowsInTheBackupList)
     backup.deselect_row(5);
     backup.deselect_row(9);  // not selected: no change
     EXPECT_EQ(backup.selected_rows(), (std::vector<int>{2, 3, 7}));
-    backup.scroll_to(7);     // hidden: nothing to scroll, no harm
+    backup.scroll_to(7);  // hidden: nothing to scroll, no harm
 
     // Deleting a row moves the selection of the rows after it.
     backup.delete_row(0);

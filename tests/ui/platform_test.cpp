@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/sample_window.h"
-#include "support/wait.h"
 
 using namespace Qt::StringLiterals;
 

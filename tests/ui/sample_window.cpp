@@ -2,10 +2,12 @@
 
 #include <QTest>
 
+#include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/platform.h"
-#include "support/wait.h"
+
+// clang-format off
 
 namespace ui_test {
 
@@ -85,3 +87,4 @@ void SampleWindow::show_window()
 }
 
 }  // namespace ui_test
+// clang-format on

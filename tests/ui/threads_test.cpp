@@ -7,17 +7,20 @@
 #include <memory>
 #include <thread>
 
+#include "support/join_worker.h"
+#include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 #include "ui/sample_window.h"
-#include "support/join_worker.h"
-#include "support/wait.h"
 
 namespace {
 
 using UiThreads = ui_test::SampleWindow;
 
-bool tasks_ended() { return test_env::wait_until([] { return ui::testing::running_tasks() == 0; }); }
+bool tasks_ended()
+{
+    return test_env::wait_until([] { return ui::testing::running_tasks() == 0; });
+}
 
 // What a task that hands over until it hears "gone" saw; shared, so that it
 // outlives the test should the task outlive it.
@@ -31,8 +34,7 @@ std::shared_ptr<hand_over_log> start_adding_items()
 {
     auto log = std::make_shared<hand_over_log>();
     ui::start_thread([log] {
-        while (ui::on_window_thread([] { ui::combo("组合框_登录用户名").add_item("x"); }))
-            ++log->handed;
+        while (ui::on_window_thread([] { ui::combo("组合框_登录用户名").add_item("x"); })) ++log->handed;
         log->heard_gone = true;
     });
     return log;
