@@ -55,7 +55,8 @@ void show_balloon(const std::string& text, int x, int y, int style, bool /*flag*
 {
     check_window_thread();
     QLabel* tip = tip_of(main_window());
-    tip->setStyleSheet(style_sheet(style));
+    // Setting a style sheet parses it and polishes the tip again; most tips keep the last one's.
+    if (const QString sheet = style_sheet(style); tip->styleSheet() != sheet) tip->setStyleSheet(sheet);
     tip->setText(to_qt_lines(text));
     tip->adjustSize();
     tip->move(x, y);
