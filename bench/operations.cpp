@@ -376,8 +376,11 @@ result measure_checkout(int runs)
              "connection, then the member's recharge and consumption statements on it." +
              painting_note(painting);
     r.miss_reason = "the member's figures are recomputed on a connection of their own, opened and closed for it as "
-                    "every sums computation is, which costs about a millisecond that the baseline, on its open "
-                    "connection, does not pay.";
+                    "every sums computation is (about 0.35 ms here), and the open checkout panel, reset for the "
+                    "member with the new balance, reads the active service items again and refills its list "
+                    "(about 0.4 ms); the baseline, on its open connection, does neither. Both are the refresh's "
+                    "rules; what is left of ours over the baseline (the balloon, the two cells' copies, the "
+                    "handler's control work) is some 0.3 ms.";
     return r;
 }
 
