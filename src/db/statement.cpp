@@ -1,10 +1,10 @@
 #include "db/statement.h"
 
+#include "common/gbk.h"
+
 namespace db {
 
 namespace {
-
-bool gbk_lead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 std::string quoted(MYSQL* connection, const std::string& value)
 {
@@ -25,7 +25,7 @@ std::optional<std::string> with_values(MYSQL* connection, const std::string& sql
     char quote = 0;  // the quote we are inside, or 0
     for (std::size_t i = 0; i < sql.size(); ++i) {
         const char c = sql[i];
-        if (gbk_lead(static_cast<unsigned char>(c)) && i + 1 < sql.size()) {
+        if (common::gbk_char_size(sql, i) == 2) {
             // A GBK character: its trail byte may be a backslash or a quote.
             out += c;
             out += sql[++i];
