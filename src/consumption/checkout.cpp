@@ -5,8 +5,8 @@
 #include "common/date_time.h"
 #include "common/whole_value.h"
 #include "consumption/checkout_panel.h"
+#include "consumption/cost_insert.h"
 #include "db/shared_connection.h"
-#include "db/statement.h"
 #include "members/member_list.h"
 #include "members/member_sums.h"
 #include "operators/operator_identity.h"
@@ -58,19 +58,6 @@ void checkout()
     // The refresh resets an open panel only when it recomputed a row; the picks
     // go in any case, or a second press would record the same amount again.
     clear_checkout_picks();
-}
-
-bool insert_cost_record(cost_record& record)
-{
-    static const std::string live = "0";
-    record.cost_del = live;
-    return db::execute(db::ensure_shared_connection(),
-                       "INSERT INTO `costlist` (`cost_notes`, `cost_money`, `cost_del`, `cost_date`, `xm_id`, "
-                       "`xm_name`, `xm_money`, `user_id`, `user_name`, `boss_id`, `boss_name`) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       {record.cost_notes, record.cost_money, record.cost_del, record.cost_date, record.xm_id,
-                        record.xm_name, record.xm_money, record.user_id, record.user_name, record.boss_id,
-                        record.boss_name});
 }
 
 }  // namespace consumption

@@ -1,7 +1,5 @@
 #include "operators/change_password.h"
 
-#include <QCoreApplication>
-
 #include <string>
 
 #include "db/shared_connection.h"
@@ -56,7 +54,7 @@ void change_password()
     ui::message_box("修改成功，需要重新登录", "温馨提示", ui::box_kind::ok);
     // The next login needs the new password. Leaving the event loop lets the
     // program end the ordinary way, identity freed on the way out.
-    QCoreApplication::exit(0);
+    ui::end_program();
 }
 
 }  // namespace operators

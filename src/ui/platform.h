@@ -31,6 +31,10 @@ int mouse_y();
 // Lets pending interface events be processed.
 void process_events();
 
+// Leaves the window's event loop with exit code 0, so the program ends the
+// ordinary way once the running handler returns.
+void end_program();
+
 // Pop-up menu `menu` (its form name) at the mouse; the handler of the chosen item runs.
 void popup_menu(const char* menu);
 void on_menu_item(const char* menu, const char* item, std::function<void()> handler);

@@ -140,6 +140,12 @@ void process_events()
     QCoreApplication::processEvents();
 }
 
+void end_program()
+{
+    check_window_thread();
+    QCoreApplication::exit(0);
+}
+
 namespace testing {
 
 int running_tasks()
