@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/whole_value.h"
 #include "db/record_set.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
@@ -14,20 +15,65 @@ namespace {
 // The card columns are INT.
 constexpr std::uint64_t largest_card_number = 2147483647;
 
+std::int64_t& largest_proposal()
+{
+    static std::int64_t largest = largest_card_number;
+    return largest;
+}
+
+// The first field of a one-row statement's result as text; nothing when it fails.
+std::optional<std::string> single_value(MYSQL* connection, const std::string& sql)
+{
+    std::optional<db::record_set> set = db::query(connection, sql);
+    if (!set) return std::nullopt;
+    std::string value = set->text("card");
+    db::free_record_set(set);
+    return value;
+}
+
+// Whether no table carries the card number `n` (an SQL expression): three lookups in the card indexes.
+std::string is_free(const std::string& n)
+{
+    return "NOT EXISTS (SELECT 1 FROM `userlist` WHERE `user_id` = " + n +
+           ") AND NOT EXISTS (SELECT 1 FROM `paylist` WHERE `user_id` = " + n +
+           ") AND NOT EXISTS (SELECT 1 FROM `costlist` WHERE `user_id` = " + n + ")";
+}
+
+// The first free follower of a number in use in one table: its card index
+// walked upward, stopping at the first gap.
+std::string first_gap_after(const char* table, std::int64_t largest)
+{
+    return std::string("(SELECT `c`.`user_id` + 1 AS `card` FROM `") + table +
+           "` AS `c` WHERE `c`.`user_id` >= 0 AND `c`.`user_id` < " + std::to_string(largest) + " AND " +
+           is_free("`c`.`user_id` + 1") + " ORDER BY `c`.`user_id` LIMIT 1)";
+}
+
+std::string smallest_free_card_sql(std::int64_t largest)
+{
+    return "SELECT COALESCE((SELECT MIN(`card`) FROM (" + first_gap_after("userlist", largest) + " UNION ALL " +
+           first_gap_after("paylist", largest) + " UNION ALL " + first_gap_after("costlist", largest) +
+           ") AS `gaps`), (SELECT 1 FROM DUAL WHERE " + is_free("1") + ")) AS `card`";
+}
+
 }  // namespace
 
-std::string next_card_number()
+card_proposal next_card_number()
 {
     MYSQL* connection = db::ensure_shared_connection();
-    std::optional<db::record_set> set =
-        db::query(connection, "SELECT MAX(`user_id`) + 1 AS `max_id` FROM ("
-                              "SELECT MAX(`user_id`) AS `user_id` FROM `userlist` "
-                              "UNION ALL SELECT MAX(`user_id`) FROM `paylist` "
-                              "UNION ALL SELECT MAX(`user_id`) FROM `costlist`) AS `cards`");
-    if (!set) return {};
-    std::string card = set->text("max_id");
-    db::free_record_set(set);
-    return card;
+    const std::optional<std::string> next =
+        single_value(connection, "SELECT MAX(`user_id`) + 1 AS `card` FROM ("
+                                 "SELECT MAX(`user_id`) AS `user_id` FROM `userlist` "
+                                 "UNION ALL SELECT MAX(`user_id`) FROM `paylist` "
+                                 "UNION ALL SELECT MAX(`user_id`) FROM `costlist`) AS `cards`");
+    if (!next || next->empty()) return {};
+    const std::int64_t largest = largest_proposal();
+    const std::int64_t value = common::whole_value(*next);
+    if (value >= 1 && value <= largest) return {*next};
+    // Past the top (or below 1, from rows written elsewhere): a number the
+    // card check would refuse is no proposal.
+    const std::optional<std::string> free = single_value(connection, smallest_free_card_sql(largest));
+    if (!free) return {};
+    return {*free, free->empty()};
 }
 
 bool is_card_number(const std::string& card)
@@ -52,5 +98,12 @@ bool card_number_taken(const std::string& card)
     db::free_shared_record_set();
     return rows > 0;
 }
+
+namespace testing {
+void set_largest_proposal(std::int64_t largest)
+{
+    largest_proposal() = largest > 0 ? largest : static_cast<std::int64_t>(largest_card_number);
+}
+}  // namespace testing
 
 }  // namespace members

@@ -26,6 +26,15 @@ void reload_members()
     start_member_sums_task();
 }
 
+// The proposal into the card box; when every card number is taken the box
+// stays empty and a balloon says why.
+void propose_card_number()
+{
+    const card_proposal proposal = next_card_number();
+    ui::edit(card_box).set_text(proposal.card);
+    if (proposal.none_free) ui::show_tip_at_mouse("会员卡号已全部用完，没有空闲的卡号可以提供");
+}
+
 }  // namespace
 
 const char* const member_insert_failed_text = "会员新建错误\r\n\r\n请你检查网络或者数据库连接，如有疑问联系开发者";
@@ -52,14 +61,13 @@ void open_new_member_panel()
     panel.move(opener.left(), opener.top() + opener.height() + 5);
     panel.set_visible(true);
     ui::edit(name_box).focus();
-    ui::edit(card_box).set_text(next_card_number());
+    propose_card_number();
 }
 
 void fill_next_card_number()
 {
-    ui::control card = ui::edit(card_box);
-    card.set_text(next_card_number());
-    card.focus();
+    propose_card_number();
+    ui::edit(card_box).focus();
 }
 
 user_record new_member_record()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/date_time.h"
+#include "members/card_numbers.h"
 #include "members/member_panel_fixture.h"
 #include "settings/settings.h"
 #include "ui/controls.h"
@@ -120,6 +121,30 @@ TEST_F(NewMemberPanel, TheProposalButtonWritesTheNextNumberAndFocusesTheCardBox)
     ASSERT_TRUE(test_env::sql("INSERT INTO paylist (user_id, pay_money) VALUES (7, '100')"));
     click("按钮_会员管理_新增会员_获取卡号");
     EXPECT_EQ(ui::edit(card_box).text(), "8");
+    EXPECT_TRUE(ui::edit(card_box).has_focus());
+}
+
+TEST_F(NewMemberPanel, AtTheTopOfTheRangeTheProposalIsANumberTheCheckTakes)
+{
+    add_member("10001", "甲", "1");
+    add_member("2147483647", "乙", "2");
+    click("按钮_新增会员");
+    EXPECT_EQ(ui::edit(card_box).text(), "10002");
+    EXPECT_TRUE(asked({}));
+    // It is taken as it is offered.
+    type(name_box, "丙");
+    ui::testing::push_answer(false);
+    press(confirm);
+    EXPECT_EQ(test_env::sql_value("SELECT user_name FROM userlist WHERE user_id = 10002"), "丙");
+
+    // With every number taken the box stays empty and a balloon says why.
+    members::testing::set_largest_proposal(2);
+    add_member("1", "丁", "3");
+    add_member("2", "戊", "4");
+    click("按钮_会员管理_新增会员_获取卡号");
+    members::testing::set_largest_proposal(0);
+    EXPECT_EQ(ui::edit(card_box).text(), "");
+    EXPECT_TRUE(balloon_says("会员卡号已全部用完，没有空闲的卡号可以提供"));
     EXPECT_TRUE(ui::edit(card_box).has_focus());
 }
 
