@@ -19,6 +19,10 @@ void checkout()
 {
     const std::string total = ui::edit("编辑框_快速消费_消费总金额").text();
     if (common::whole_value(total) == 0) return;
+    if (!common::exact_whole_value(total)) {
+        ui::show_balloon(checkout_beyond_range_text, ui::mouse_x(), ui::mouse_y(), -1, false);
+        return;
+    }
     db::ensure_shared_connection();
 
     cost_record record;

@@ -1,6 +1,7 @@
 #include "consumption/checkout_panel.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "common/date_time.h"
@@ -13,6 +14,8 @@
 #include "ui/platform.h"
 
 namespace consumption {
+
+const char* const checkout_beyond_range_text = "消费总金额超出系统可计算的范围，不能消费";
 
 namespace {
 
@@ -120,7 +123,14 @@ void add_checkout_item()
     if (current < 0) return;
     const std::string text = items.item_text(current);
     // The item's own price, whatever brackets its name or price text hold.
-    const std::int64_t price = common::whole_value(listed_item(text, items.item_value(current)).price);
+    const std::string price_text = listed_item(text, items.item_value(current)).price;
+    // A total that is no exact whole number would be recorded as a capped figure.
+    const std::optional<std::int64_t> total = common::exact_whole_sum(ui::edit(total_box).text(), price_text);
+    if (!total) {
+        ui::show_balloon(checkout_beyond_range_text, ui::mouse_x(), ui::mouse_y(), -1, true);
+        return;
+    }
+    const std::int64_t price = common::whole_value(price_text);
     const std::int64_t left = common::subtract_whole(whole_of(balance_box), whole_of(total_box));
     if (left < price) {
         ui::show_balloon(short_of_money, ui::mouse_x(), ui::mouse_y(), -1, true);
@@ -128,7 +138,7 @@ void add_checkout_item()
     }
     ui::item_box picks = ui::list_box(picks_list);
     picks.add_item(text, items.item_value(current));
-    ui::edit(total_box).set_text(std::to_string(common::add_whole(whole_of(total_box), price)));
+    ui::edit(total_box).set_text(std::to_string(*total));
     ui::edit(count_box).set_text(std::to_string(common::add_whole(whole_of(count_box), 1)));
     set_balance_after();
     ui::edit(notes_box).set_text("");

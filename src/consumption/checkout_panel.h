@@ -10,6 +10,9 @@
 
 namespace consumption {
 
+// Refusal of a pick or a checkout whose total is no exact whole number.
+extern const char* const checkout_beyond_range_text;
+
 // Resets the panel: picks, total, count, balance after and notes emptied, the
 // checkout time now, and, when a member row with a card number is current,
 // that member and balance with the items loaded afresh and the panel shown.

@@ -67,6 +67,11 @@ void add_xm_item()
         ui::message_box("项目名称和金额不能同时为空", "错误提示", ui::box_kind::ok);
         return;
     }
+    // A price beyond whole values would make every checkout of the item a capped figure.
+    if (!common::exact_whole_value(amount)) {
+        ui::message_box("项目金额超出系统可计算的范围，请重新输入", "错误提示", ui::box_kind::ok);
+        return;
+    }
     if (!password_confirmed()) return;
 
     const bool added =

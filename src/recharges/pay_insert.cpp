@@ -11,9 +11,11 @@ std::string pay_time_text(common::date_time value)
     return common::format_date_time(value, "yyyy-MM-dd ", "hh:mm:ss", true);
 }
 
-std::string pay_total_text(const std::string& money, const std::string& give)
+std::optional<std::string> pay_total_text(const std::string& money, const std::string& give)
 {
-    return std::to_string(common::add_whole(common::whole_value(money), common::whole_value(give)));
+    const std::optional<std::int64_t> total = common::exact_whole_sum(money, give);
+    if (!total) return std::nullopt;
+    return std::to_string(*total);
 }
 
 bool insert_pay_record(pay_record& record)

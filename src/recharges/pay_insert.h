@@ -2,6 +2,7 @@
 // Writing a recharge: its time text, its total and the insert of its row.
 // Amount and gift are kept as typed; only the total is computed, from their
 // whole values.
+#include <optional>
 #include <string>
 
 #include "common/date_time.h"
@@ -12,8 +13,9 @@ namespace recharges {
 // "yyyy-MM-dd HH:mm:ss", the hour from 00 to 23.
 std::string pay_time_text(common::date_time value);
 
-// The whole amount plus the whole gift, as a whole decimal number.
-std::string pay_total_text(const std::string& money, const std::string& give);
+// The whole amount plus the whole gift, as a whole decimal number; nothing
+// when either or the sum lies beyond whole values (common::exact_whole_sum).
+std::optional<std::string> pay_total_text(const std::string& money, const std::string& give);
 
 // Sets pay_del to "0" and inserts the row on the shared connection, which the
 // caller has ensured. Returns whether the statement succeeded.

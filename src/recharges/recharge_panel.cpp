@@ -1,6 +1,7 @@
 #include "recharges/recharge_panel.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,7 @@ const char* const gift_box = "编辑框_新增会员_充值赠送";
 const char* const hint_label = "标签_充值信息提示";
 const char* const method_box = "组合框_充值管理_充值方式";
 const char* const recharge_failed_text = "充值错误\r\n\r\n请你检查网络或者数据库连接，如有疑问联系开发者";
+const char* const amounts_beyond_text = "充值金额、赠送金额或两者之和超出系统可计算的范围，请重新输入";
 
 std::string default_method() { return settings::read_value("充值", "默认充值方式"); }
 
@@ -36,6 +38,13 @@ void clear_amount_gift_and_hint()
 void tell_error(const std::string& text, const std::string& title)
 {
     ui::message_box(text, title, ui::box_kind::ok_error);
+}
+
+// Amount, gift and total as exact whole numbers: a recharge beyond them is
+// refused before anything is written, so no total is ever a capped figure.
+bool recharge_amounts_fit()
+{
+    return pay_total_text(ui::edit(amount_box).text(), ui::edit(gift_box).text()).has_value();
 }
 
 }  // namespace
@@ -69,11 +78,9 @@ void open_recharge_panel()
 
 void update_recharge_hint()
 {
-    const std::int64_t sum = common::add_whole(common::whole_value(ui::edit(amount_box).text()),
-                                               common::whole_value(ui::edit(gift_box).text()));
+    const std::optional<std::string> sum = pay_total_text(ui::edit(amount_box).text(), ui::edit(gift_box).text());
     std::string hint = "充值后可用余额:";
-    hint += std::to_string(sum);
-    hint += "元";
+    hint += sum ? *sum + "元" : std::string("超出范围");
     ui::label(hint_label).set_text(hint);
 }
 
@@ -97,7 +104,8 @@ pay_record panel_pay_record()
     record.pay_time = pay_time_text(ui::date("日期框_充值管理_自定义时间").value());
     record.pay_money = ui::edit(amount_box).text();
     record.pay_give = ui::edit(gift_box).text();
-    record.pay_total = pay_total_text(record.pay_money, record.pay_give);
+    // Amounts beyond whole values were refused before (recharge_amounts_fit).
+    record.pay_total = pay_total_text(record.pay_money, record.pay_give).value_or("");
     record.pay_method = ui::combo(method_box).text();
     record.user_id = ui::edit("编辑框_新增会员_卡号").text();
     record.user_name = ui::edit("编辑框_新增会员_姓名").text();
@@ -108,6 +116,11 @@ pay_record panel_pay_record()
 
 void recharge_existing_member()
 {
+    if (!recharge_amounts_fit()) {
+        ui::show_tip_at_mouse(amounts_beyond_text);
+        ui::edit(amount_box).focus();
+        return;
+    }
     pay_record record = panel_pay_record();
     db::ensure_shared_connection();
     if (!insert_pay_record(record)) {
@@ -124,6 +137,11 @@ void recharge_existing_member()
 
 void create_member_with_recharge()
 {
+    if (!recharge_amounts_fit()) {
+        tell_error(amounts_beyond_text, "温馨提示");
+        ui::edit(amount_box).focus();
+        return;
+    }
     const members::user_record member = members::new_member_record();
     db::ensure_shared_connection();
     if (!members::check_new_member(member, tell_error)) return;

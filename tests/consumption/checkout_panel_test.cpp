@@ -164,6 +164,51 @@ TEST_F(CheckoutPanel, APickIsChargedTheItemsOwnPriceWhateverItsNameHolds)
     EXPECT_EQ(picks().after, "67");
 }
 
+// The total a pick makes is recorded by the checkout: it must be the exact sum
+// of the picks, never a capped figure. A balance at the top lets every pick
+// through the balance check.
+TEST_F(CheckoutPanel, APickWhoseTotalIsNoExactWholeNumberIsRefused)
+{
+    add_item("20", "满额", "9223372036854775807");
+    add_item("21", "套餐", "99999999999999999999");
+    add_item("22", "退款", "-1");
+    add_member_with_balance("10001", "张三", 100);
+    open_member_page();
+    select_member("10001");
+    members::member_list().set_cell(members::member_list().current_row(), members::member_list_row::balance,
+                                    "9223372036854775807");
+    const struct {
+        const char* typed;  // the total typed before the pick, "" for none
+        const char* entry;
+        const char* total;  // after the pick, nullptr when it is refused
+    } cases[] = {
+        {"", "满额[9223372036854775807]", "9223372036854775807"},
+        {"", "套餐[99999999999999999999]", nullptr},
+        {"1", "满额[9223372036854775807]", nullptr},
+        {"-9223372036854775807", "退款[-1]", "-9223372036854775808"},
+        {"-9223372036854775808", "退款[-1]", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(u8(c.entry) + " after " + c.typed);
+        click("按钮_消费");
+        if (*c.typed) type_total(c.typed);
+        hide_balloon();
+        const picks_state before = picks();
+        pick(c.entry);
+        if (c.total) {
+            EXPECT_EQ(picks().total, c.total);
+            EXPECT_EQ(picks().picks, std::vector<std::string>{c.entry});
+            EXPECT_FALSE(app_test::balloon().shown);
+            continue;
+        }
+        const app_test::balloon_state tip = app_test::balloon();
+        EXPECT_TRUE(tip.shown);
+        EXPECT_EQ(u8(tip.text), u8("消费总金额超出系统可计算的范围，不能消费"));
+        EXPECT_EQ(tip.point, QCursor::pos());
+        EXPECT_EQ(picks(), before);
+    }
+}
+
 TEST_F(CheckoutPanel, MembersWhoseSumsAreNotYetShownCanOnlyPickFreeItems)
 {
     add_item("12", "泡脚", "0");

@@ -163,6 +163,30 @@ TEST_F(Checkout, AFailedInsertLeavesThePanelAsItWas)
     EXPECT_EQ(cost_rows(), "0");
 }
 
+TEST_F(Checkout, ATotalThatIsNoExactWholeNumberIsNotRecorded)
+{
+    open_member_page();
+    select_member("10001");
+    // A balance at the top lets every typed total past the guard.
+    members::member_list().set_cell(members::member_list().current_row(), members::member_list_row::balance,
+                                    "9223372036854775807");
+    click("按钮_消费");
+    for (const char* total : {"99999999999999999999", "-9223372036854775809", "9223372036854775808.5"}) {
+        SCOPED_TRACE(total);
+        type_total(total);
+        hide_balloon();
+        press("按钮_快速消费_确定结账");
+        expect_balloon_at_mouse("消费总金额超出系统可计算的范围，不能消费");
+        EXPECT_EQ(picks().total, total);
+        EXPECT_EQ(cost_rows(), "0");
+    }
+    // What still fits is recorded as typed.
+    type_total("9223372036854775807.5");
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(cost_rows(), "1");
+    EXPECT_EQ(cost_row(last_cost_id())[1], "9223372036854775807.5");
+}
+
 TEST_F(Checkout, WithNoMemberRowCurrentTheChargedPicksGoAndTheBalanceFollows)
 {
     open_member_page();

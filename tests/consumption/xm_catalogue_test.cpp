@@ -154,6 +154,40 @@ TEST_F(ItemPanel, AnEmptyNameOrAZeroWholeAmountIsRefusedBeforeThePassword)
     }
 }
 
+TEST_F(ItemPanel, APriceBeyondWholeNumbersIsRefusedBeforeThePassword)
+{
+    const struct {
+        const char* money;
+        bool stored;
+    } cases[] = {
+        {"9223372036854775807", true},   {"9223372036854775808", false},    {"-9223372036854775808", true},
+        {"-9223372036854775809", false}, {"99999999999999999999元", false}, {"9223372036854775807.5元", true},
+    };
+    open_logged_in();
+    std::size_t rows = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        ui::testing::clear();
+        type_item("足疗", c.money);
+        ui::testing::push_answer(true, password);
+        click("按钮_新增项目");
+        ASSERT_EQ(ui::testing::asked_dialogs().size(), 1u);
+        const ui::testing::asked& box = ui::testing::asked_dialogs()[0];
+        if (c.stored) {
+            expect_password_prompt(box);
+            ASSERT_EQ(stored().size(), ++rows);
+            EXPECT_EQ(stored().back()[2], c.money);
+            continue;
+        }
+        EXPECT_FALSE(box.input);
+        EXPECT_EQ(box.kind, ui::box_kind::ok);
+        EXPECT_EQ(u8(box.text), u8("项目金额超出系统可计算的范围，请重新输入"));
+        EXPECT_EQ(u8(box.title), u8("错误提示"));
+        expect_boxes("足疗", c.money);
+        EXPECT_EQ(stored().size(), rows);
+    }
+}
+
 TEST_F(ItemPanel, AnAddedItemIsStoredAsTypedAndListedWithItsServerId)
 {
     add_item_row("旧项目", "5", "1");

@@ -1,6 +1,7 @@
 // The recharge record as written: its time text, its total and its insert.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,15 @@ TEST(PayTotal, WholeAmountPlusWholeGift)
     const struct {
         const char* money;
         const char* give;
-        const char* total;
+        std::optional<std::string> total;
     } cases[] = {
         {"-50", "20", "-30"},
         {"12.9", "0.9", "12"},
         {"20元", "5", "25"},
-        {"9223372036854775807", "1", "9223372036854775807"},
-        {"99999999999999999999", "0", "9223372036854775807"},
+        {"9223372036854775806", "1", "9223372036854775807"},
+        // Never a capped figure.
+        {"9223372036854775807", "1", std::nullopt},
+        {"99999999999999999999", "0", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(recharges::pay_total_text(c.money, c.give), c.total) << c.money << " " << c.give;

@@ -234,6 +234,72 @@ TEST_F(RechargePanel, ARechargeRefreshesTheMembersRowAndItsBackupRow)
     }
 }
 
+// A recharge whose amount, gift or total is no exact whole number is refused
+// before anything is written; what fits is recorded with its exact total.
+TEST_F(RechargePanel, AmountsBeyondWholeNumbersAreRefusedAndNoTotalIsCapped)
+{
+    list_two_and_select_second();
+    const char* const beyond = "充值金额、赠送金额或两者之和超出系统可计算的范围，请重新输入";
+    const struct {
+        const char* amount;
+        const char* gift;
+        const char* total;  // recorded, or nullptr when refused
+    } cases[] = {
+        {"9223372036854775807", "", "9223372036854775807"},
+        {"9223372036854775808", "", nullptr},
+        {"-9223372036854775808", "", "-9223372036854775808"},
+        {"-9223372036854775809", "", nullptr},
+        {"99999999999999999999", "1", nullptr},
+        {"1", "99999999999999999999", nullptr},
+        {"9223372036854775807", "1", nullptr},
+        {"-9223372036854775808", "-1", nullptr},
+        {"9223372036854775806", "1", "9223372036854775807"},
+        {"9223372036854775807.99", "abc", "9223372036854775807"},
+        {"-9223372036854775807.9元", "-1.5", "-9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " + " + c.gift);
+        ASSERT_TRUE(test_env::sql("DELETE FROM paylist"));
+        app_test::hide_balloon();
+        select_member(1);
+        click("按钮_充值");
+        type(amount_box, c.amount);
+        type(gift_box, c.gift);
+        EXPECT_EQ(u8(hint()),
+                  u8(std::string("充值后可用余额:") + (c.total ? std::string(c.total) + "元" : "超出范围")));
+        ui::testing::clear();
+        press(confirm);
+        EXPECT_TRUE(asked({}));
+        if (c.total) {
+            EXPECT_EQ(test_env::sql_rows("SELECT pay_money, pay_give, pay_total FROM paylist"),
+                      (rows{{c.amount, c.gift, c.total}}));
+            EXPECT_TRUE(balloon_says("充值成功"));
+            continue;
+        }
+        EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM paylist"), "0");
+        EXPECT_TRUE(balloon_says(beyond));
+        EXPECT_TRUE(ui::panel("外形框_新增会员").visible());
+        EXPECT_EQ(ui::edit(amount_box).text(), c.amount);
+        EXPECT_EQ(ui::edit(gift_box).text(), c.gift);
+        EXPECT_TRUE(ui::edit(amount_box).has_focus());
+    }
+
+    // A new member with such a first recharge: told in a message box, and not even the member is written.
+    ASSERT_TRUE(test_env::sql("DELETE FROM paylist"));
+    click("按钮_新增会员");
+    type(name_box, "王五");
+    type(amount_box, "99999999999999999999");
+    type(gift_box, "1");
+    ui::testing::clear();
+    ui::testing::push_answer(true);
+    press(confirm);
+    EXPECT_TRUE(asked({error_box(beyond, "温馨提示")}));
+    EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM userlist"), "2");
+    EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM paylist"), "0");
+    EXPECT_TRUE(member_boxes_enabled(true));
+    EXPECT_TRUE(ui::edit(amount_box).has_focus());
+}
+
 TEST_F(RechargePanel, AFailedRechargeKeepsThePanelOpenWithItsTexts)
 {
     list_two_and_select_second();
