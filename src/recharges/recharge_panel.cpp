@@ -131,8 +131,16 @@ void recharge_existing_member()
     ui::show_tip_at_mouse("充值成功");
     clear_amount_gift_and_hint();
     ui::panel("外形框_新增会员").set_visible(false);
-    members::refresh_selected_member_sums();
-    members::copy_sums_to_backup_list(members::copy_rows::selected);
+    const ui::list_view list = members::member_list();
+    const int r = list.current_row();
+    if (r >= 0 && list.cell(r, members::member_list_row::card) == record.user_id) {
+        members::refresh_selected_member_sums();
+        members::copy_sums_to_backup_list(members::copy_rows::selected);
+    } else {
+        // No row of the member is current (after a search, say): its figures,
+        // and those the next search shows, take the recharge all the same.
+        members::refresh_member_sums_of(record.user_id);
+    }
 }
 
 void create_member_with_recharge()

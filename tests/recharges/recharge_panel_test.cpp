@@ -234,6 +234,28 @@ TEST_F(RechargePanel, ARechargeRefreshesTheMembersRowAndItsBackupRow)
     }
 }
 
+TEST_F(RechargePanel, ARechargeWhileASearchHidesTheMemberRefreshesItsFigures)
+{
+    add_cost("10002", "30");
+    list_two_and_select_second();
+    click("按钮_充值");
+    // Only 张三 is listed now and no row is current; the panel keeps 李四.
+    ui::edit("编辑框_会员管理_搜索").set_text("zs");
+    ASSERT_EQ(members::member_list().current_row(), -1);
+    ASSERT_EQ(ui::edit(card_box).text(), "10002");
+    type(amount_box, "100");
+    type(gift_box, "20");
+    press(confirm);
+    EXPECT_TRUE(balloon_says("充值成功"));
+    EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM paylist WHERE user_id = 10002"), "1");
+
+    // The search that shows the member again shows the recharge in its figures.
+    const std::vector<std::string> after = {"1", "100", "120", "1", "30", "90"};
+    EXPECT_EQ(sums_of(members::backup_list(), "10002"), after);
+    ui::edit("编辑框_会员管理_搜索").set_text("ls");
+    EXPECT_EQ(sums_of(members::member_list(), "10002"), after);
+}
+
 // A recharge whose amount, gift or total is no exact whole number is refused
 // before anything is written; what fits is recorded with its exact total.
 TEST_F(RechargePanel, AmountsBeyondWholeNumbersAreRefusedAndNoTotalIsCapped)
