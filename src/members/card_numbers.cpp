@@ -31,28 +31,31 @@ std::optional<std::string> single_value(MYSQL* connection, const std::string& sq
     return value;
 }
 
-// Whether no table carries the card number `n` (an SQL expression): three lookups in the card indexes.
-std::string is_free(const std::string& n)
-{
-    return "NOT EXISTS (SELECT 1 FROM `userlist` WHERE `user_id` = " + n +
-           ") AND NOT EXISTS (SELECT 1 FROM `paylist` WHERE `user_id` = " + n +
-           ") AND NOT EXISTS (SELECT 1 FROM `costlist` WHERE `user_id` = " + n + ")";
-}
+// Whether no table carries the card number 1: three lookups in the card indexes.
+constexpr const char* one_is_free = "NOT EXISTS (SELECT 1 FROM `userlist` WHERE `user_id` = 1) "
+                                    "AND NOT EXISTS (SELECT 1 FROM `paylist` WHERE `user_id` = 1) "
+                                    "AND NOT EXISTS (SELECT 1 FROM `costlist` WHERE `user_id` = 1)";
 
 // The first free follower of a number in use in one table: its card index
-// walked upward, stopping at the first gap.
+// walked upward, each follower looked up in the three card indexes (a join
+// that finds no row), stopping at the first gap.
 std::string first_gap_after(const char* table, std::int64_t largest)
 {
-    return std::string("(SELECT `c`.`user_id` + 1 AS `card` FROM `") + table +
-           "` AS `c` WHERE `c`.`user_id` >= 0 AND `c`.`user_id` < " + std::to_string(largest) + " AND " +
-           is_free("`c`.`user_id` + 1") + " ORDER BY `c`.`user_id` LIMIT 1)";
+    std::string sql = std::string("(SELECT `c`.`user_id` + 1 AS `card` FROM `") + table + "` AS `c`";
+    for (const char* taken : {"userlist", "paylist", "costlist"})
+        sql += std::string(" LEFT JOIN `") + taken + "` AS `in_" + taken + "` ON `in_" + taken +
+               "`.`user_id` = `c`.`user_id` + 1";
+    sql += " WHERE `c`.`user_id` >= 0 AND `c`.`user_id` < " + std::to_string(largest);
+    for (const char* taken : {"userlist", "paylist", "costlist"})
+        sql += std::string(" AND `in_") + taken + "`.`user_id` IS NULL";
+    return sql + " ORDER BY `c`.`user_id` LIMIT 1)";
 }
 
 std::string smallest_free_card_sql(std::int64_t largest)
 {
     return "SELECT COALESCE((SELECT MIN(`card`) FROM (" + first_gap_after("userlist", largest) + " UNION ALL " +
            first_gap_after("paylist", largest) + " UNION ALL " + first_gap_after("costlist", largest) +
-           ") AS `gaps`), (SELECT 1 FROM DUAL WHERE " + is_free("1") + ")) AS `card`";
+           ") AS `gaps`), (SELECT 1 FROM DUAL WHERE " + one_is_free + ")) AS `card`";
 }
 
 }  // namespace
