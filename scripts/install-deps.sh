@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the local database need,
 # only those that are missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config qt6-base-dev libmariadb-dev mariadb-server
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libmariadb-dev mariadb-server
           libgtest-dev googletest libsodium-dev fonts-wqy-microhei unicode-data python3 xvfb xauth iproute2)
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/language.h"
 #include "ui/platform.h"
 #include "ui/text.h"
 
@@ -39,6 +40,7 @@ void window_created()
 std::unique_ptr<QWidget> create_main_window()
 {
     operators::reset_operator_identity();
+    ui::use_chinese();
 
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(ui::to_qt("暖足堂-洗脚店管理系统"));

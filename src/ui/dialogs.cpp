@@ -46,7 +46,7 @@ bool message_box(const std::string& text, const std::string& title, box_kind kin
     box.setText(to_qt_lines(text));
     switch (kind) {
     case box_kind::ok:
-        box.setIcon(QMessageBox::Information);
+        box.setIcon(QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case box_kind::ok_error:

@@ -128,6 +128,7 @@ QWidget* make_widget(const control_decl& d, QWidget* parent)
         e->setMinimumDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0)));
         e->setDisplayFormat(d.show_time ? u"yyyy-MM-dd HH:mm:ss"_s : u"yyyy-MM-dd"_s);
         e->setDateTime(detail::to_qt_date_time(detail::from_qt_date_time(QDateTime::currentDateTime())));
+        detail::make_date_box_usual(e);
         return e;
     }
     case kind::list_view: return new detail::report_view(d.columns, d.multi_select, parent);

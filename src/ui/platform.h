@@ -18,10 +18,13 @@ bool message_box(const std::string& text, const std::string& title, box_kind kin
 std::optional<std::string> input_box(const std::string& prompt, const std::string& title, bool masked);
 
 // The balloon tip "气球提示框1" (a QLabel of the main window shown as a tool
-// tip): shows text with its top-left corner at the screen point (x, y) for
-// about four seconds; the next call replaces it. "\r\n" is a line break.
-// style picks a colour (-1 the plain tip, 0 the login tip, 1 the list of
-// picks); flag selects nothing.
+// tip): shows text for about four seconds in a balloon that points at the
+// screen point (x, y): its pointer's tip is at the point and its body lies
+// beside it, above where the screen has room, below otherwise. The label's
+// property "point" (a QPoint) holds the point it points at, its "text" the
+// text. Every click goes through the balloon to the control under it. The
+// next call replaces it. "\r\n" is a line break. style picks a colour (-1 the
+// plain tip, 0 the login tip, 1 the list of picks); flag selects nothing.
 void show_balloon(const std::string& text, int x, int y, int style, bool flag);
 
 // Mouse position in screen pixels.
@@ -65,8 +68,8 @@ bool on_window_thread(const std::function<void()>& op);
 // started later hold fresh tickets.
 void end_tasks();
 
-// The balloon tip at the mouse, for short confirmations: text 10 pixels above
-// the mouse pointer; an empty text shows the greeting. From a task it is
+// The balloon tip at the mouse, for short confirmations: it points at 10
+// pixels above the mouse pointer; an empty text shows the greeting. From a task it is
 // handed over to the window thread.
 void show_tip_at_mouse(const std::string& text);
 

@@ -81,7 +81,7 @@ balloon_state balloon()
         if (auto* label = qobject_cast<QLabel*>(w)) {
             state.shown = true;
             state.text = ui::from_qt(label->text());
-            state.point = label->pos();
+            state.point = label->property("point").toPoint();
         }
     }
     return state;

@@ -33,7 +33,7 @@ protected:
     std::unique_ptr<QWidget> window;
 };
 
-// The balloon tip as shown last: its text (GBK) and its point on the screen.
+// The balloon tip as shown last: its text (GBK) and the screen point it points at.
 struct balloon_state {
     bool shown = false;
     std::string text;

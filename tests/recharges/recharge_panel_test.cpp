@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -213,6 +216,49 @@ TEST_F(RechargePanel, ARechargeIsRecordedAsTheDataModelSays)
     press(confirm);
     EXPECT_EQ(pay_rows().back(), (std::vector<std::string>{"2024-12-31 23:05:09", "30", "", "30", "", "", "0", "10002",
                                                            "李四", boss_id(), "老板"}));
+}
+
+TEST_F(RechargePanel, OneClickOnAPartOfTheDateBoxLetsDigitsReplaceIt)
+{
+    list_two_and_select_second();
+    click("按钮_充值");
+    const char* const name = "日期框_充值管理_自定义时间";
+    ui::date(name).set_value(common::make_date_time(2024, 5, 1, 14, 7, 8));
+    auto* box = qobject_cast<QDateTimeEdit*>(ui::date(name).widget());
+    ASSERT_NE(box, nullptr);
+    auto* text = box->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->text(), u"2024-05-01 14:07:08");
+
+    // One click inside a part, on its first digit, then digits typed.
+    const auto click_part = [&](int first) {
+        const QFontMetrics metrics(text->font());
+        const int x = 2 + metrics.horizontalAdvance(text->text().left(first)) +
+                      metrics.horizontalAdvance(text->text().mid(first, 1)) / 2;
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+    };
+    const struct {
+        int first;  // the part's first character
+        const char* digits;
+        const char16_t* shown;
+    } cases[] = {
+        {8, "17", u"2024-05-17 14:07:08"},
+        {11, "09", u"2024-05-17 09:07:08"},
+        {0, "2023", u"2023-05-17 09:07:08"},
+        {17, "45", u"2023-05-17 09:07:45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digits);
+        click_part(c.first);
+        QTest::keyClicks(box, QString::fromLatin1(c.digits));
+        EXPECT_EQ(text->text(), QString::fromUtf16(c.shown));
+    }
+
+    choose_method(0);
+    type(amount_box, "30");
+    press(confirm);
+    EXPECT_EQ(pay_rows(),
+              (rows{{"2023-05-17 09:07:45", "30", "", "30", "微信", "", "0", "10002", "李四", boss_id(), "老板"}}));
 }
 
 TEST_F(RechargePanel, ARechargeRefreshesTheMembersRowAndItsBackupRow)

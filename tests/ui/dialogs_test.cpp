@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <iterator>
 
 #include "support/modal.h"
 #include "ui/controls.h"
@@ -81,21 +82,24 @@ TEST_F(UiDialogs, RealMessageBoxOkAndCancel)
 
 TEST_F(UiDialogs, RealMessageBoxIcons)
 {
+    // Only the error kind has an icon.
     const struct {
         ui::box_kind kind;
         QMessageBox::Icon icon;
-    } cases[] = {{ui::box_kind::ok, QMessageBox::Information}, {ui::box_kind::ok_error, QMessageBox::Critical}};
+    } cases[] = {{ui::box_kind::ok, QMessageBox::NoIcon},
+                 {ui::box_kind::ok_cancel, QMessageBox::NoIcon},
+                 {ui::box_kind::ok_error, QMessageBox::Critical}};
     for (const auto& c : cases) {
-        QMessageBox::Icon seen = QMessageBox::NoIcon;
+        QMessageBox::Icon seen = QMessageBox::Question;
         when_modal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             seen = box->icon();
-            box->close();
+            box->button(QMessageBox::Ok)->click();
         });
         EXPECT_TRUE(ui::message_box("新增成功", "温馨提示", c.kind));
-        EXPECT_EQ(seen, c.icon);
+        EXPECT_EQ(seen, c.icon) << static_cast<int>(c.kind);
     }
-    EXPECT_EQ(ui::testing::asked_dialogs().size(), 2u);  // shown dialogs are recorded too
+    EXPECT_EQ(ui::testing::asked_dialogs().size(), std::size(cases));  // shown dialogs are recorded too
 }
 
 TEST_F(UiDialogs, RealInputBoxMaskedAndConfirmed)

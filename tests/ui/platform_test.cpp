@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 #include "support/wait.h"
 #include "ui/controls.h"
@@ -18,7 +24,24 @@ namespace {
 
 using UiPlatform = ui_test::SampleWindow;
 
-TEST_F(UiPlatform, BalloonShowsTheTextAtThePoint)
+// A click at a screen point as the window system hands it out: to the top
+// window there, unless that window lets input through to the one under it.
+void click_on_screen(QPoint at)
+{
+    QWindow* target = QGuiApplication::topLevelAt(at);
+    if (target && target->flags().testFlag(Qt::WindowTransparentForInput)) {
+        QWindow* over = target;
+        target = nullptr;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w != over && w->isVisible() && !w->flags().testFlag(Qt::WindowTransparentForInput) &&
+                w->geometry().contains(at))
+                target = w;
+    }
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(at));
+}
+
+TEST_F(UiPlatform, BalloonPointsAtThePointWithItsBodyBesideIt)
 {
     show_window();
     ui::show_balloon("登录成功", 170, 500, 0, true);
@@ -27,13 +50,27 @@ TEST_F(UiPlatform, BalloonShowsTheTextAtThePoint)
     EXPECT_TRUE(tip->isVisible());
     EXPECT_TRUE(tip->windowFlags().testFlag(Qt::ToolTip));
     EXPECT_EQ(tip->text(), u"登录成功");
-    EXPECT_EQ(tip->pos(), QPoint(170, 500));
+    EXPECT_EQ(tip->property("point").toPoint(), QPoint(170, 500));
+    // Above the point where there is room: the pointer's tip on the point's row.
+    EXPECT_EQ(tip->geometry().bottom(), 500);
+    EXPECT_LT(tip->x(), 170);
+    EXPECT_GT(tip->geometry().right(), 170);
 
-    // The next call replaces it; there is one balloon per window.
+    // The next call replaces it; there is one balloon per window. Near the
+    // screen's top it hangs below the point.
     ui::show_balloon("充值错误\r\n\r\n请你检查网络", 300, 40, -1, true);
     EXPECT_EQ(window->findChildren<QLabel*>(u"气球提示框1"_s).size(), 1);
     EXPECT_EQ(tip->text(), u"充值错误\n\n请你检查网络");
-    EXPECT_EQ(tip->pos(), QPoint(300, 40));
+    EXPECT_EQ(tip->property("point").toPoint(), QPoint(300, 40));
+    EXPECT_EQ(tip->y(), 40);
+    EXPECT_LT(tip->x(), 300);
+    EXPECT_GT(tip->geometry().right(), 300);
+
+    // At the screen's right edge the body stays on the screen.
+    const QRect screen = tip->screen()->availableGeometry();
+    ui::show_balloon("删除用户成功", screen.right(), 300, -1, true);
+    EXPECT_EQ(tip->geometry().right(), screen.right());
+    EXPECT_EQ(tip->geometry().bottom(), 300);
 
     // It goes after a few seconds.
     auto* hide = tip->findChild<QTimer*>();
@@ -46,7 +83,7 @@ TEST_F(UiPlatform, BalloonShowsTheTextAtThePoint)
     EXPECT_TRUE(test_env::wait_until([&] { return !tip->isVisible(); }, 2000));
 }
 
-TEST_F(UiPlatform, TipAtMouseShowsTheTextTenPixelsAboveTheMouseAlsoFromATask)
+TEST_F(UiPlatform, TipAtMousePointsTenPixelsAboveTheMouseAlsoFromATask)
 {
     show_window();
     QCursor::setPos(300, 400);
@@ -57,16 +94,55 @@ TEST_F(UiPlatform, TipAtMouseShowsTheTextTenPixelsAboveTheMouseAlsoFromATask)
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->text(), u"充值成功");
-    EXPECT_EQ(tip->pos(), QPoint(300, 390));
+    EXPECT_EQ(tip->property("point").toPoint(), QPoint(300, 390));
+    EXPECT_EQ(tip->geometry().bottom(), 390);
 
     ui::show_tip_at_mouse("");
     EXPECT_EQ(tip->text(), u"感谢你使用青柠软件");
-    EXPECT_EQ(tip->pos(), QPoint(300, 390));
+    EXPECT_EQ(tip->property("point").toPoint(), QPoint(300, 390));
 
     // A task's tip is handed over to the window thread (the balloon aborts otherwise).
     ui::start_thread([] { ui::show_tip_at_mouse("删除用户成功"); });
     ASSERT_TRUE(test_env::wait_until([] { return ui::testing::running_tasks() == 0; }));
     EXPECT_EQ(tip->text(), u"删除用户成功");
+}
+
+TEST_F(UiPlatform, ClicksGoThroughABalloonJustShown)
+{
+    show_window();
+    auto* button = find<QPushButton>(u"按钮_确定");
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    const QPoint centre = button->mapToGlobal(button->rect().center());
+
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } cases[] = {
+        // The confirmation of a click, and the operator clicks again at once.
+        {"tip at the mouse",
+         [&] {
+             QCursor::setPos(centre);
+             ui::show_tip_at_mouse("新增成功");
+         }},
+        // A balloon whose body lies over the button.
+        {"balloon over the button",
+         [&] { ui::show_balloon("新增成功\r\n\r\n请继续", centre.x(), centre.y() + 20, -1, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks = 0;
+        c.show();
+        auto* tip = find<QLabel>(u"气球提示框1");
+        ASSERT_TRUE(tip && tip->isVisible());
+        click_on_screen(centre);
+        EXPECT_EQ(clicks, 1);
+        tip->hide();
+    }
+    // The second case only counts while the balloon lies over the button.
+    ui::show_balloon("新增成功\r\n\r\n请继续", centre.x(), centre.y() + 20, -1, true);
+    EXPECT_TRUE(find<QLabel>(u"气球提示框1")->geometry().contains(centre));
 }
 
 TEST_F(UiPlatform, MenusAndTheirItems)
