@@ -295,7 +295,10 @@ TEST_P(RecordDeletion, ANarrowOrNullableNotesColumnTakesTheNote)
         deletion_test::answer_danger_box(answer::ok);
         delete_by(way::delete_key, 0);
         EXPECT_EQ(u8(balloon().text), u8(kind().done_text + id + "、用户姓名为：张三"));
-        EXPECT_EQ(stored(id), (std::vector<std::string>{"1", c.notes}));
+        const std::vector<std::string> row = stored(id);
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_EQ(row[0], "1");
+        EXPECT_EQ(u8(row[1]), u8(c.notes));
         ui::testing::clear();
     }
 }
