@@ -85,8 +85,8 @@ void gbk_plain_text_edit::keyPressEvent(QKeyEvent* event)
         event->accept();  // refused, and not passed on to the window either
         return;
     }
-    if (stored_length(typed_text(event)) > room()) {
-        event->accept();  // the box is full
+    if (const QString typed = typed_text(event); !typed.isEmpty() && stored_length(typed) > room()) {
+        event->accept();  // the box is full; keys that put nothing in still work
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -101,7 +101,7 @@ void gbk_plain_text_edit::inputMethodEvent(QInputMethodEvent* event)
         event->accept();
         return;
     }
-    if (stored_length(event->commitString()) > room()) {
+    if (!event->commitString().isEmpty() && stored_length(event->commitString()) > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
         cut.setCommitString(fitted(event->commitString(), room()), event->replacementStart(),
                             event->replacementLength());
