@@ -27,6 +27,8 @@ runas=()
 # The password goes in through a quoted literal; refuse anything that would need escaping.
 case "$password" in *"'"*|*"\\"*) echo "the database password may not hold ' or \\"; exit 1;; esac
 
+sql_mode=ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
+
 started_pid=""
 finished=no
 stop_on_failure() {
@@ -46,9 +48,12 @@ else
       --auth-root-authentication-method=socket >"$datadir/install.log" 2>&1 \
       || { cat "$datadir/install.log"; exit 1; }
   fi
+  # MySQL 8's default mode, the one a shop's own server most likely runs in:
+  # a statement that only MariaDB's lenient default lets through fails here too.
   "$mariadbd_bin" --no-defaults "${runas[@]}" --datadir="$datadir" --socket="$sock" \
     --pid-file="$pidfile" --port=17002 --bind-address=127.0.0.1 \
     --character-set-server=gbk --collation-server=gbk_chinese_ci \
+    --sql-mode="$sql_mode" \
     --skip-name-resolve --log-error="$datadir/error.log" &
   started_pid=$!
   for _ in $(seq 1 300); do

@@ -11,6 +11,7 @@
 #include "consumption/xm_catalogue.h"
 #include "db/shared_connection.h"
 #include "members/member_list.h"
+#include "operators/stored_boxes.h"
 #include "ui/platform.h"
 
 namespace consumption {
@@ -76,6 +77,12 @@ void open_checkout_panel()
     const std::string name = members_list.cell(row, members::member_list_row::name);
     if (card.empty()) return;
 
+    // The total is written as the amount charged and as the item amount.
+    static const operators::stored_box boxes[] = {
+        {total_box, {{"costlist", "cost_money"}, {"costlist", "xm_money"}}},
+        {notes_box, {{"costlist", "cost_notes"}}},
+    };
+    operators::fit_boxes_to_columns(boxes);
     ui::control panel = ui::panel(panel_name);
     ui::control consume = ui::button("按钮_消费");
     panel.move(ui::tabs("选择夹1").width() - panel.width() - 5, consume.top() + consume.height() + 5);

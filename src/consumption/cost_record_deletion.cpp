@@ -14,7 +14,6 @@ const recharges::record_deletion& cost_record_deletion()
         .menu = "消费操作",
         .item = "删除消费记录",
         .notes_column = "cost_notes",
-        .notes_width = 4000,
         .ending = "删除了本条消费记录",
         .done_text = "删除消费记录成功，ID为：",
     };

@@ -6,6 +6,7 @@
 #include "db/shared_connection.h"
 #include "db/statement.h"
 #include "operators/password_reentry.h"
+#include "operators/stored_boxes.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
@@ -34,6 +35,12 @@ void open_xm_panel()
     ui::control panel = ui::panel("外形框_修改消费项目");
     panel.set_visible(false);
     ui::process_events();
+    // A checkout of one item writes its name into the record too.
+    static const operators::stored_box boxes[] = {
+        {"编辑框_项目名称", {{"xmlist", "xm_name"}, {"costlist", "xm_name"}}},
+        {"编辑框_项目金额", {{"xmlist", "xm_money"}}},
+    };
+    operators::fit_boxes_to_columns(boxes);
     ui::control button = ui::button("按钮_系统设置_修改消费项目");
     panel.move(button.left(), button.top() + button.height() + 5);
     panel.set_visible(true);

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "db/column_widths.h"
+#include "db/error_log.h"
 #include "settings/settings.h"
 
 namespace db {
@@ -91,6 +93,7 @@ MYSQL* connect(std::string* error)
     mysql_options(connection, MYSQL_OPT_PROTOCOL, &protocol);
     // Host and password left null: the option file's values apply.
     if (!mysql_real_connect(connection, nullptr, user, nullptr, database, port, nullptr, 0)) {
+        log_failure(connection, "connect");
         if (error) *error = mysql_error(connection);
         mysql_close(connection);
         return nullptr;
@@ -105,7 +108,9 @@ void set_read_write_timeout(unsigned int seconds)
 
 void close(MYSQL* connection)
 {
-    if (connection) mysql_close(connection);
+    if (!connection) return;
+    forget_column_widths(connection);
+    mysql_close(connection);
 }
 
 }  // namespace db

@@ -1,6 +1,7 @@
 #include "db/statement.h"
 
 #include "common/gbk.h"
+#include "db/error_log.h"
 
 namespace db {
 
@@ -58,7 +59,17 @@ bool run(MYSQL* connection, const std::string& sql, const std::vector<std::strin
     if (!connection) return false;
     const auto text = with_values(connection, sql, values);
     if (!text) return false;
-    return mysql_real_query(connection, text->data(), text->size()) == 0;
+    if (mysql_real_query(connection, text->data(), text->size()) == 0) return true;
+    log_failure(connection, statement_head(sql), values);
+    return false;
+}
+
+// The statement's result, stored; nullptr (and the error said) when it could not be taken.
+MYSQL_RES* stored_result(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
+{
+    MYSQL_RES* result = mysql_store_result(connection);
+    if (!result && mysql_errno(connection) != 0) log_failure(connection, statement_head(sql), values);
+    return result;
 }
 
 }  // namespace
@@ -68,7 +79,7 @@ bool execute(MYSQL* connection, const std::string& sql, const std::vector<std::s
     if (!run(connection, sql, values)) return false;
     // A statement that returns rows must have them taken, or the connection stays busy.
     if (mysql_field_count(connection) > 0) {
-        MYSQL_RES* result = mysql_store_result(connection);
+        MYSQL_RES* result = stored_result(connection, sql, values);
         if (!result) return false;
         mysql_free_result(result);
     }
@@ -78,7 +89,7 @@ bool execute(MYSQL* connection, const std::string& sql, const std::vector<std::s
 std::optional<record_set> query(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
 {
     if (!run(connection, sql, values)) return std::nullopt;
-    MYSQL_RES* result = mysql_store_result(connection);
+    MYSQL_RES* result = stored_result(connection, sql, values);
     if (!result) return std::nullopt;
     return record_set(result);
 }

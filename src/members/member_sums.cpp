@@ -69,23 +69,35 @@ std::string whole_value_of(std::string_view column)
     return "CAST(REGEXP_SUBSTR(REGEXP_SUBSTR(" + c + ", '^[ \\t\\r\\n]*[-+]?[0-9]+'), '[-+]?[0-9]+') AS DECIMAL(65,0))";
 }
 
-// The figures of one table; `tail` is either the condition on one card number
-// or the grouping by member.
-std::string pay_sums_sql(const char* tail)
-{
-    return "SELECT `user_id`, COUNT(`pay_money`) AS `pay_count`, SUM(" + whole_value_of("`pay_money`") +
-           ") AS `pay_money_sum`, SUM(" + whole_value_of("`pay_total`") +
-           ") AS `pay_total_sum` FROM `nuanzutang`.`paylist` WHERE `pay_del` <> 1" + tail;
-}
-
-std::string cost_sums_sql(const char* tail)
-{
-    return "SELECT `user_id`, COUNT(`cost_money`) AS `cost_count`, SUM(" + whole_value_of("`cost_money`") +
-           ") AS `cost_money_sum` FROM `nuanzutang`.`costlist` WHERE `cost_del` <> 1" + tail;
-}
+// The figures of one table, of one member or of every member. The grouped
+// statement alone selects `user_id`: a server with ONLY_FULL_GROUP_BY refuses
+// a plain column beside aggregates without a GROUP BY.
+enum class members_of { one, all };
 
 constexpr const char* one_member = " AND `user_id` = ?";
 constexpr const char* by_member = " GROUP BY `user_id`";
+
+std::string sums_sql(members_of which, const std::string& aggregates, const char* table, const char* deleted)
+{
+    const bool all = which == members_of::all;
+    return std::string("SELECT ") + (all ? "`user_id`, " : "") + aggregates + " FROM `nuanzutang`.`" + table +
+           "` WHERE `" + deleted + "` <> 1" + (all ? by_member : one_member);
+}
+
+std::string pay_sums_sql(members_of which)
+{
+    return sums_sql(which,
+                    "COUNT(`pay_money`) AS `pay_count`, SUM(" + whole_value_of("`pay_money`") +
+                        ") AS `pay_money_sum`, SUM(" + whole_value_of("`pay_total`") + ") AS `pay_total_sum`",
+                    "paylist", "pay_del");
+}
+
+std::string cost_sums_sql(members_of which)
+{
+    return sums_sql(
+        which, "COUNT(`cost_money`) AS `cost_count`, SUM(" + whole_value_of("`cost_money`") + ") AS `cost_money_sum`",
+        "costlist", "cost_del");
+}
 
 pay_sums read_pay_sums(const db::record_set& set)
 {
@@ -187,14 +199,14 @@ void write_cost_sums(ui::list_view& list, int r, const pay_sums& pay, const cost
 
 std::optional<pay_sums> query_pay_sums(const std::string& card, MYSQL* connection)
 {
-    std::optional<db::record_set> set = db::query(connection, pay_sums_sql(one_member), {card});
+    std::optional<db::record_set> set = db::query(connection, pay_sums_sql(members_of::one), {card});
     if (!set) return std::nullopt;
     return read_pay_sums(*set);
 }
 
 std::optional<cost_sums> query_cost_sums(const std::string& card, MYSQL* connection)
 {
-    std::optional<db::record_set> set = db::query(connection, cost_sums_sql(one_member), {card});
+    std::optional<db::record_set> set = db::query(connection, cost_sums_sql(members_of::one), {card});
     if (!set) return std::nullopt;
     return read_cost_sums(*set);
 }
@@ -204,7 +216,7 @@ std::optional<pay_figures> fill_pay_sums(const sums_task& task)
     const std::uint64_t computed_at = recomputations.load();
     std::optional<std::unordered_map<std::int64_t, pay_sums>> by_card = run_pass<pay_sums>(
         task, "pay", computed_at,
-        [](MYSQL* c) { return query_all<pay_sums>(c, pay_sums_sql(by_member), read_pay_sums); }, write_pay_sums);
+        [](MYSQL* c) { return query_all<pay_sums>(c, pay_sums_sql(members_of::all), read_pay_sums); }, write_pay_sums);
     if (!by_card) return std::nullopt;
     return pay_figures{std::move(*by_card), computed_at};
 }
@@ -215,7 +227,7 @@ void fill_cost_sums(const sums_task& task, const pay_figures& pay)
     // The rows carry the pay pass's figures too, so a row recomputed since then keeps its own.
     run_pass<cost_sums>(
         task, "cost", pay.computed_at,
-        [](MYSQL* c) { return query_all<cost_sums>(c, cost_sums_sql(by_member), read_cost_sums); },
+        [](MYSQL* c) { return query_all<cost_sums>(c, cost_sums_sql(members_of::all), read_cost_sums); },
         [&](ui::list_view& list, int r, std::int64_t id, const cost_sums& s) {
             const auto it = pay.by_card.find(id);
             write_cost_sums(list, r, it == pay.by_card.end() ? none : it->second, s);
@@ -346,9 +358,9 @@ void set_sums_task_probe(std::function<void(const char* pass, int first_row)> pr
 
 int running_sums_tasks() { return running_tasks.load(); }
 
-std::string pay_sums_statement() { return pay_sums_sql(by_member); }
+std::string pay_sums_statement() { return pay_sums_sql(members_of::all); }
 
-std::string cost_sums_statement() { return cost_sums_sql(by_member); }
+std::string cost_sums_statement() { return cost_sums_sql(members_of::all); }
 }  // namespace testing
 
 }  // namespace members

@@ -5,6 +5,7 @@
 #include "db/statement.h"
 #include "members/card_numbers.h"
 #include "members/member_sums.h"
+#include "operators/stored_boxes.h"
 #include "settings/settings.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -45,8 +46,21 @@ void set_member_boxes_enabled(bool on)
         ui::any(name).set_enabled(on);
 }
 
+void fit_member_panel_boxes()
+{
+    // The name goes with the member into every record written for them.
+    static const operators::stored_box boxes[] = {
+        {name_box, {{"userlist", "user_name"}, {"paylist", "user_name"}, {"costlist", "user_name"}}},
+        {phone_box, {{"userlist", "user_tel"}}},
+        {"编辑框_新增会员_充值金额", {{"paylist", "pay_money"}}},
+        {"编辑框_新增会员_充值赠送", {{"paylist", "pay_give"}}},
+    };
+    operators::fit_boxes_to_columns(boxes);
+}
+
 void open_new_member_panel()
 {
+    fit_member_panel_boxes();
     reload_flag().set_checked(false);
     ui::panel("外形框_快速消费").set_visible(false);
     set_member_boxes_enabled(true);

@@ -12,6 +12,10 @@ namespace members {
 // Handler of "按钮_新增会员": the panel in new-member mode under the button.
 void open_new_member_panel();
 
+// Fits the panel's name, phone, amount and gift boxes to the columns their
+// texts are written into; both modes run it as the panel opens.
+void fit_member_panel_boxes();
+
 // Handler of "按钮_会员管理_新增会员_获取卡号": the proposal into the card box,
 // which gets the focus.
 void fill_next_card_number();

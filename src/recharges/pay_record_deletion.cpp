@@ -14,7 +14,6 @@ const record_deletion& pay_record_deletion()
         .menu = "充值操作",
         .item = "删除充值记录",
         .notes_column = "pay_notes",
-        .notes_width = 2000,
         .ending = "删除了本条充值记录",
         .done_text = "删除充值记录成功，ID为：",
     };

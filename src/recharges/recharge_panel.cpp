@@ -59,6 +59,7 @@ void open_recharge_panel()
     const std::string card = list.cell(row, column::card);
     if (card.empty()) return;
 
+    members::fit_member_panel_boxes();
     ui::control opener = ui::button("按钮_充值");
     ui::control panel = ui::panel("外形框_新增会员");
     panel.move(opener.left(), opener.top() + opener.height() + 5);

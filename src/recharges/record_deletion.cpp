@@ -1,7 +1,10 @@
 #include "recharges/record_deletion.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "db/column_widths.h"
 #include "db/statement.h"
 #include "members/member_list.h"
 #include "members/member_sums.h"
@@ -16,16 +19,21 @@ namespace {
 enum column : int { record_id = 0, member_card = 1, member_name = 2 };
 
 // The note goes first and the former notes follow, so a checkout's item lines
-// survive; a record deleted already is left as it is.
+// survive; a record deleted already is left as it is. NULL former notes, which
+// a shop's own table may allow, count as empty: CONCAT with NULL would give
+// NULL and lose the note. The whole is cut to the column's width as the server
+// declares it, in characters, so a narrow column takes the note too.
 bool mark_deleted(const record_deletion& d, MYSQL* connection, const std::string& id, const std::string& note)
 {
     const std::string table = std::string("`nuanzutang`.`") + d.view.table + "`";
-    const std::string notes = std::string("`") + d.notes_column + "`";
+    const std::string former = std::string("COALESCE(`") + d.notes_column + "`, '')";
     const std::string deleted = std::string("`") + d.view.deleted_column + "`";
+    std::string notes = "IF(CHAR_LENGTH(" + former + ") = 0, ?, CONCAT(?, " + former + "))";
+    if (const std::optional<std::int64_t> width = db::column_width(connection, {d.view.table, d.notes_column}))
+        notes = "LEFT(" + notes + ", " + std::to_string(*width) + ")";
     return db::execute(connection,
-                       "UPDATE " + table + " SET " + deleted + " = 1, " + notes + " = LEFT(IF(CHAR_LENGTH(" + notes +
-                           ") = 0, ?, CONCAT(?, " + notes + ")), " + std::to_string(d.notes_width) + ") WHERE `" +
-                           d.view.id_column + "` = ? AND " + deleted + " <> 1",
+                       "UPDATE " + table + " SET " + deleted + " = 1, `" + d.notes_column + "` = " + notes +
+                           " WHERE `" + d.view.id_column + "` = ? AND " + deleted + " <> 1",
                        {note, note + "\r\n", id});
 }
 

@@ -10,13 +10,13 @@ struct record_deletion {
     const char* menu;          // the list's pop-up menu and its item
     const char* item;
     const char* notes_column;
-    int notes_width;        // the column's width in characters (db/schema.sql)
     const char* ending;     // of the note: "删除了本条充值记录"
     const char* done_text;  // the balloon before the id: "删除充值记录成功，ID为："
 };
 
 // Deletes the record of the view's current row: the note first, then a line
-// break and the record's former notes, cut to the column's width. A record
+// break and the record's former notes (NULL counts as none), cut to the
+// column's width as the server declares it. A record
 // deleted already keeps its first note. After success the view is queried
 // again and the figures of the selected member and of the record's member are
 // recomputed, in the member list and the backup list.

@@ -16,6 +16,7 @@
 #include "ui/dates.h"
 #include "ui/events.h"
 #include "ui/focus.h"
+#include "ui/gbk_input.h"
 #include "ui/text.h"
 #include "ui/widgets.h"
 
@@ -149,6 +150,8 @@ void control::set_text(const std::string& gbk)
     check_window_thread();
     if (auto* e = qobject_cast<QLineEdit*>(w_)) {
         e->setText(to_qt(gbk));  // raises textChanged like typing
+    } else if (auto* e = dynamic_cast<detail::gbk_plain_text_edit*>(w_)) {
+        e->setPlainText(e->within_limit(to_qt_lines(gbk)));
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w_)) {
         e->setPlainText(to_qt_lines(gbk));
     } else if (auto* c = qobject_cast<QComboBox*>(w_)) {
@@ -163,6 +166,21 @@ void control::set_text(const std::string& gbk)
     } else if (auto* g = qobject_cast<QGroupBox*>(w_)) {
         g->setTitle(to_qt(gbk));
     }
+}
+
+void edit_box::set_max_length(int characters)
+{
+    check_window_thread();
+    if (auto* e = qobject_cast<QLineEdit*>(w_)) e->setMaxLength(characters);
+    if (auto* e = dynamic_cast<detail::gbk_plain_text_edit*>(w_)) e->set_max_length(characters);
+}
+
+int edit_box::max_length() const
+{
+    check_window_thread();
+    if (auto* e = qobject_cast<QLineEdit*>(w_)) return e->maxLength();
+    if (auto* e = dynamic_cast<detail::gbk_plain_text_edit*>(w_)) return e->max_length();
+    return detail::gbk_plain_text_edit::no_limit;
 }
 
 void control::on_clicked(std::function<void()> handler)

@@ -57,6 +57,18 @@ protected:
     QWidget* w_;
 };
 
+// Edit boxes, of one line or of several.
+class edit_box : public control {
+public:
+    using control::control;
+    // The most characters the box holds, counted as its text is stored (a line
+    // break is "\r\n", two): typing and pasting stop there, and a longer text
+    // that the program writes is cut there. Up to 32767; a shorter limit cuts
+    // what the box holds now.
+    void set_max_length(int characters);
+    int max_length() const;  // 32767 when none was set
+};
+
 class check_box : public control {
 public:
     using control::control;
@@ -130,7 +142,7 @@ public:
 // Finds a control of the current main window by form name; dies loudly when
 // there is none or it is of another kind.
 control any(const char* name);
-control edit(const char* name);
+edit_box edit(const char* name);
 control label(const char* name);
 control button(const char* name);  // push buttons, picture buttons, link labels
 control panel(const char* name);

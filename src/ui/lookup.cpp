@@ -84,7 +84,7 @@ QWidget* find_checked(const char* name, const lookup_kind& k)
 }  // namespace
 
 control any(const char* name) { return control(find_checked(name, any_kind)); }
-control edit(const char* name) { return control(find_checked(name, edit_kind)); }
+edit_box edit(const char* name) { return edit_box(find_checked(name, edit_kind)); }
 control label(const char* name) { return control(find_checked(name, label_kind)); }
 control button(const char* name) { return control(find_checked(name, button_kind)); }
 control panel(const char* name) { return control(find_checked(name, panel_kind)); }

@@ -1,7 +1,10 @@
 // Recording a checkout from the checkout panel, on the real window against the test database.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCursor>
+#include <QPlainTextEdit>
 
 #include <cstdint>
 #include <string>
@@ -207,6 +210,24 @@ TEST_F(Checkout, WithNoMemberRowCurrentTheChargedPicksGoAndTheBalanceFollows)
 
     press("按钮_快速消费_确定结账");
     EXPECT_EQ(cost_rows(), "1");
+}
+
+// Notes longer than their column can be neither typed nor pasted, and the
+// longest notes the box takes are recorded.
+TEST_F(Checkout, TheNotesAndTheTotalStopAtTheirColumnsWidths)
+{
+    open_member_page();
+    open_for("10001");
+    EXPECT_EQ(ui::edit("编辑框_快速消费_消费总金额").max_length(), 64);
+    type_total("88");
+    auto* notes = qobject_cast<QPlainTextEdit*>(ui::edit("编辑框_快速消费_备注").widget());
+    ASSERT_NE(notes, nullptr);
+    QApplication::clipboard()->setText(QString(4001, QChar(0x8DB3)));  // 足
+    notes->setFocus();
+    notes->paste();
+    EXPECT_EQ(notes->toPlainText().size(), 4000);
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(test_env::sql_value("SELECT CHAR_LENGTH(`cost_notes`) FROM `costlist`"), "4000");
 }
 
 }  // namespace

@@ -334,4 +334,15 @@ TEST_F(ItemPanel, StatementsThatFailReportAndKeepTheirState)
     EXPECT_EQ(stored(), rows);
 }
 
+// The name box takes no more than the narrowest column the name is written
+// into: the item's own, and the record of a checkout of that item alone.
+TEST_F(ItemPanel, TheBoxesTakeAtMostTheirColumnsWidths)
+{
+    const test_env::altered_column narrow("costlist", "xm_name", "VARCHAR(30) NOT NULL DEFAULT ''");
+    open_logged_in();
+    ASSERT_TRUE(ui::panel("外形框_修改消费项目").visible());
+    EXPECT_EQ(ui::edit("编辑框_项目名称").max_length(), 30);
+    EXPECT_EQ(ui::edit("编辑框_项目金额").max_length(), 64);
+}
+
 }  // namespace

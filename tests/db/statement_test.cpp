@@ -131,3 +131,17 @@ TEST_F(Statement, IdComparedWithAQuotedValueComparesAsANumber)
 }
 
 }  // namespace
+
+namespace {
+
+// The test server runs in MySQL 8's default mode, the one a shop's own server
+// most likely has, so every statement of every test meets it.
+TEST_F(Statement, TheServerRunsInMySql8sDefaultMode)
+{
+    const std::string mode = test_env::sql_value("SELECT @@SESSION.sql_mode");
+    for (const char* flag : {"ONLY_FULL_GROUP_BY", "STRICT_TRANS_TABLES", "NO_ZERO_IN_DATE", "NO_ZERO_DATE",
+                             "ERROR_FOR_DIVISION_BY_ZERO", "NO_ENGINE_SUBSTITUTION"})
+        EXPECT_NE(mode.find(flag), std::string::npos) << flag << " in " << mode;
+}
+
+}  // namespace

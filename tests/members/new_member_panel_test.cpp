@@ -2,11 +2,17 @@
 // opening, the card-number proposal, the checks, creating a member, closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/date_time.h"
+#include "db/shared_connection.h"
 #include "members/card_numbers.h"
 #include "members/member_panel_fixture.h"
 #include "settings/settings.h"
@@ -306,6 +312,48 @@ TEST_F(NewMemberPanel, NamesAndPhonesAreStoredByteForByte)
             EXPECT_EQ(test_env::sql_rows("SELECT user_id, user_name FROM paylist"), (rows{{"7", name}}));
         }
     }
+}
+
+// Characters typed one key at a time into a one-line box.
+void type_keys(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+// A name longer than its column can be neither typed nor pasted: the box stops
+// at the column's width as the server declares it (a shop's may be narrower
+// than ours), and the longest name it takes is stored.
+TEST_F(NewMemberPanel, TheNameBoxStopsAtItsColumnsWidth)
+{
+    const QString long_name(300, QChar(0x8DB3));  // 足
+    QApplication::clipboard()->setText(long_name);
+    click("按钮_新增会员");
+    auto* box = qobject_cast<QLineEdit*>(ui::edit(name_box).widget());
+    ASSERT_NE(box, nullptr);
+    type_keys(box, long_name.left(256));
+    EXPECT_EQ(box->text().size(), 255);
+    box->paste();
+    EXPECT_EQ(box->text().size(), 255);
+    type(card_box, "7");
+    ui::testing::clear();
+    ui::testing::push_answer(true);
+    press(confirm);
+    EXPECT_TRUE(asked({go_on_question()}));
+    EXPECT_EQ(test_env::sql_value("SELECT CHAR_LENGTH(user_name) FROM userlist WHERE user_id = 7"), "255");
+
+    const test_env::altered_column narrow("userlist", "user_name", "VARCHAR(20) NOT NULL DEFAULT ''");
+    db::reset_shared_connection();  // as after the pause that reopens it
+    click("按钮_新增会员");
+    box->clear();
+    type_keys(box, long_name.left(21));
+    EXPECT_EQ(box->text().size(), 20);
+    box->clear();
+    box->paste();
+    EXPECT_EQ(box->text().size(), 20);
 }
 
 }  // namespace

@@ -177,4 +177,13 @@ TEST_F(AddOperator, ALoginNameThatExistsAsTheServerComparesNamesIsRefusedAndNoSe
     }
 }
 
+// The name and the login name take no more than their columns hold; the
+// passwords are stored as hashes, whatever their length.
+TEST_F(AddOperator, TheNameBoxesTakeAtMostTheirColumnsWidths)
+{
+    EXPECT_EQ(ui::edit(name_box).max_length(), 255);
+    EXPECT_EQ(ui::edit(tel_box).max_length(), 255);
+    EXPECT_EQ(ui::edit(password_box).max_length(), 32767);
+}
+
 }  // namespace

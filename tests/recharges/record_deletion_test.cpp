@@ -264,6 +264,45 @@ TEST_P(RecordDeletion, FormerNotesFollowTheNoteCutToTheColumnsWidth)
               std::to_string(width));
 }
 
+// A shop's own table may have a notes column narrower than ours, or one that
+// allows NULL: the record is marked deleted with its note all the same.
+TEST_P(RecordDeletion, ANarrowOrNullableNotesColumnTakesTheNote)
+{
+    const std::string note = note_at("14:05:09");
+    const int note_length = std::stoi(test_env::sql_value("SELECT CHAR_LENGTH(?)", {note}));
+    std::string long_notes;  // two-byte characters, more than the narrow column has room for after the note
+    for (int i = 0; i < 250; ++i) long_notes += "足";
+    std::string cut_notes;
+    for (int i = 0; i < 255 - note_length - 2; ++i) cut_notes += "足";
+    const struct {
+        const char* definition;
+        const char* former;  // SQL of the former notes
+        std::string notes;   // the notes after the deletion
+    } cases[] = {
+        {"VARCHAR(255) NOT NULL DEFAULT ''", "?", note + "\r\n" + cut_notes},
+        {"VARCHAR(2000) NULL DEFAULT NULL", "NULL", note},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.definition);
+        const test_env::altered_column column(names().table, kind().notes_column, c.definition);
+        ASSERT_TRUE(test_env::sql(std::string("INSERT INTO `") + names().table + "` (`" + kind().notes_column +
+                                      "`, `user_id`, `user_name`) VALUES (" + c.former + ", '10001', '张三')",
+                                  c.former == std::string("?") ? std::vector<std::string>{long_notes}
+                                                               : std::vector<std::string>{}));
+        show_all_records();
+        ASSERT_EQ(list().row_count(), 1);
+        const std::string id = list().cell(0, 0);
+        deletion_test::answer_danger_box(answer::ok);
+        delete_by(way::delete_key, 0);
+        EXPECT_EQ(u8(balloon().text), u8(kind().done_text + id + "、用户姓名为：张三"));
+        const std::vector<std::string> row = stored(id);
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_EQ(row[0], "1");
+        EXPECT_EQ(u8(row[1]), u8(c.notes));
+        ui::testing::clear();
+    }
+}
+
 TEST_P(RecordDeletion, TheSelectedMembersAndTheRecordsMembersFiguresAreRecomputedInBothLists)
 {
     show_two_members_with_records();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "common/date_time.h"
 #include "db/connection.h"
@@ -164,6 +165,31 @@ without_login_name_key::~without_login_name_key()
 {
     EXPECT_TRUE(sql("TRUNCATE TABLE `bosslist`"));
     EXPECT_TRUE(sql("ALTER TABLE `bosslist` ADD UNIQUE KEY IF NOT EXISTS `bosslist_boss_tel` (`boss_tel`)"));
+}
+
+altered_column::altered_column(std::string table, const std::string& column, const std::string& definition)
+    : table_(std::move(table))
+{
+    const auto rows = sql_rows("SHOW CREATE TABLE `" + table_ + "`");
+    const std::string create = rows.empty() || rows.front().size() < 2 ? std::string() : rows.front()[1];
+    const std::string name = "`" + column + "` ";
+    const std::size_t at = create.find("\n  " + name);
+    EXPECT_NE(at, std::string::npos) << table_ << "." << column;
+    if (at == std::string::npos) return;
+    const std::size_t begin = at + 3;
+    std::size_t end = create.find('\n', begin);
+    if (create[end - 1] == ',') --end;
+    original_ = create.substr(begin, end - begin);
+    // Rows that the other definition could not hold would stop the change.
+    EXPECT_TRUE(sql("TRUNCATE TABLE `" + table_ + "`"));
+    EXPECT_TRUE(sql("ALTER TABLE `" + table_ + "` MODIFY " + name + definition));
+}
+
+altered_column::~altered_column()
+{
+    if (original_.empty()) return;
+    EXPECT_TRUE(sql("TRUNCATE TABLE `" + table_ + "`"));
+    EXPECT_TRUE(sql("ALTER TABLE `" + table_ + "` MODIFY " + original_));
 }
 
 void db_test::SetUp()

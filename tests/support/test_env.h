@@ -48,6 +48,22 @@ public:
     without_login_name_key& operator=(const without_login_name_key&) = delete;
 };
 
+// For the life of the object a column has another definition, as in a shop's
+// own table (a narrower notes column, one that allows NULL). The table is
+// emptied at the start and at the end, when the column gets back its
+// definition, so later tests meet the schema of db/schema.sql.
+class altered_column {
+public:
+    altered_column(std::string table, const std::string& column, const std::string& definition);
+    ~altered_column();
+    altered_column(const altered_column&) = delete;
+    altered_column& operator=(const altered_column&) = delete;
+
+private:
+    std::string table_;
+    std::string original_;  // the column's line of SHOW CREATE TABLE
+};
+
 // Fixture of database tests: a fresh configuration folder, the shared
 // connection forgotten, the steady clock and the system's date-time, and
 // empty tables.

@@ -88,6 +88,57 @@ TEST_F(UiGbkInput, TextsReadBackAsWrittenAndStayEditable)
                           "a");
 }
 
+// A key that puts a line break into a box of several lines.
+void press_enter(QWidget* widget)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(widget, &press);
+}
+
+// An edit box with a maximum length stops there, typed, pasted or written by
+// the program; in a box of several lines a line break counts two characters,
+// as it is stored ("\r\n").
+TEST_F(UiGbkInput, AMaximumLengthStopsTypingPastingAndWrittenTexts)
+{
+    show_window();
+    ui::edit_box line = ui::edit("编辑框_页内");
+    ui::edit_box lines = ui::edit("编辑框_备注");
+    EXPECT_EQ(lines.max_length(), 32767);
+    line.set_max_length(5);
+    lines.set_max_length(5);
+    EXPECT_EQ(line.max_length(), 5);
+    EXPECT_EQ(lines.max_length(), 5);
+
+    auto* one = find<QLineEdit>(u"编辑框_页内");
+    one->setFocus();
+    type_text(one, u"中文abcdef"_s);
+    EXPECT_EQ(line.text(), "中文abc");
+    line.set_text("");
+    QApplication::clipboard()->setText(u"足疗修脚按摩推拿"_s);
+    one->paste();
+    EXPECT_EQ(line.text(), "足疗修脚按");
+
+    auto* several = find<QPlainTextEdit>(u"编辑框_备注");
+    several->setFocus();
+    type_text(several, u"中文ab"_s);
+    press_enter(several);  // two more characters do not fit
+    type_text(several, u"cd"_s);
+    EXPECT_EQ(lines.text(), "中文abc");
+    lines.set_text("");
+    type_text(several, u"中"_s);
+    press_enter(several);
+    several->paste();
+    EXPECT_EQ(lines.text(), "中\r\n足疗");
+
+    // Texts the program writes are cut the same way, and a lower limit cuts what the box holds.
+    line.set_text("1234567");
+    EXPECT_EQ(line.text(), "12345");
+    lines.set_text("12\r\n34567");
+    EXPECT_EQ(lines.text(), "12\r\n3");
+    lines.set_max_length(3);
+    EXPECT_EQ(lines.text(), "12");
+}
+
 TEST_F(UiGbkInput, InputBoxTakesOnlyWhatGbkHolds)
 {
     QString shown;
