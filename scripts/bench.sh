@@ -24,7 +24,7 @@ if [ -n "${NZT_BENCH_PERF:-}" ]; then
   fi
   perf=(perf record -g -o "$build/bench.perf.data" --)
 fi
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" nzt_bench
 
 datadir=$(mktemp -d /tmp/nzt-benchdb.XXXXXX)
 password="b$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"

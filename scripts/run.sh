@@ -13,7 +13,8 @@ chief_password=${NZT_CHIEF_PASSWORD-}
 unset NZT_CHIEF_PASSWORD
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Only what the shop runs: the window and the first-operator command.
+"$root/scripts/build.sh" nzt nzt-first-operator
 
 # The XDG rule, as the program follows it: a relative or empty value is ignored.
 case "${XDG_CONFIG_HOME:-}" in

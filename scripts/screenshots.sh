@@ -6,8 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NZT_BUILD_DIR:-$root/build}
 out=${1:-$root/docs/screens}
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target nzt_form_screenshots
+"$root/scripts/build.sh" nzt_form_screenshots nzt_gui_tests
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$build/tests/app/nzt_form_screenshots" "$out"
 # The member page as the operator finds it: sample members with their sums, from a database.

@@ -9,6 +9,7 @@ run_name="the tests"
 # shellcheck source=private-network.sh
 source "$root/scripts/private-network.sh"
 "$root/scripts/install-deps.sh"
+# Every target, the benchmark too, so that it keeps compiling.
 "$root/scripts/build.sh"
 
 datadir=$(mktemp -d /tmp/nzt-testdb.XXXXXX)

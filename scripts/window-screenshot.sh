@@ -9,7 +9,7 @@ build=${NZT_BUILD_DIR:-$root/build}
 test_name=$1
 out=$2
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" nzt_gui_tests
 
 if [ -z "${NZT_TEST_DB_HOST:-}" ] || [ -z "${NZT_TEST_DB_PASSWORD:-}" ]; then
   datadir=$(mktemp -d /tmp/nzt-shotdb.XXXXXX)

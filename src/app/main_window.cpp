@@ -42,6 +42,7 @@ std::unique_ptr<QWidget> create_main_window()
     operators::reset_operator_identity();
     ui::use_chinese();
 
+    ui::use_form_font();
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(ui::to_qt("暖足堂-洗脚店管理系统"));
     window->move(50, 50);

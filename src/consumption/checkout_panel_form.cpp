@@ -10,14 +10,14 @@ std::span<const ui::control_decl> checkout_panel_form()
 {
     static const ui::control_decl controls[] = {
         {.name = "透明标签16", .k = kind::transparent_label, .parent = "外形框_快速消费",
-         .text = "会员姓名", .left = 14, .top = 25, .width = 42, .height = 40},
+         .text = "会员姓名", .left = 12, .top = 25, .width = 48, .height = 40},
         {.name = "编辑框_快速消费_姓名", .k = kind::edit, .parent = "外形框_快速消费",
-         .left = 48, .top = 17, .width = 136, .height = 48, .enabled = false},
+         .left = 62, .top = 17, .width = 122, .height = 48, .enabled = false},
         // Lies over the name box; shown only for a member without a name.
         {.name = "编辑框_快速消费_手机号", .k = kind::edit, .parent = "外形框_快速消费",
-         .left = 55, .top = 24, .width = 121, .height = 36, .multi_line = true},
+         .left = 69, .top = 24, .width = 107, .height = 36, .multi_line = true},
         {.name = "透明标签13", .k = kind::transparent_label, .parent = "外形框_快速消费",
-         .text = "余额", .left = 203, .top = 25, .width = 21, .height = 40},
+         .text = "余额", .left = 201, .top = 25, .width = 24, .height = 40},
         {.name = "编辑框_快速消费_现有余额", .k = kind::edit, .parent = "外形框_快速消费",
          .left = 228, .top = 17, .width = 98, .height = 48, .enabled = false},
         // Holds the member's card number for the checkout; never shown.
@@ -43,7 +43,7 @@ std::span<const ui::control_decl> checkout_panel_form()
         {.name = "透明标签14", .k = kind::transparent_label, .parent = "外形框_快速消费",
          .text = "余额", .left = 205, .top = 168, .width = 32, .height = 16},
         {.name = "编辑框_快速消费_消费后余额", .k = kind::edit, .parent = "外形框_快速消费",
-         .text = "0", .left = 244, .top = 168, .width = 72, .height = 16},
+         .text = "0", .left = 244, .top = 168, .width = 84, .height = 16},
         {.name = "外形框8", .k = kind::line, .parent = "外形框_快速消费",
          .left = 208, .top = 186, .width = 120, .height = 1},
         {.name = "按钮_快速消费_确定结账", .k = kind::link_label, .parent = "外形框_快速消费",

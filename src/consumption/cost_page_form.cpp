@@ -42,7 +42,7 @@ std::span<const ui::control_decl> cost_page_form()
         {.name = "按钮_消费管理_近30天", .k = kind::link_label, .parent = "外形框_消费管理_指定日期",
          .text = "近30天", .left = 382, .top = 24, .width = 48, .height = 24, .hand_cursor = true},
         {.name = "标签_消费管理_汇总信息", .k = kind::label, .parent = "选择夹1", .page = 2,
-         .left = 420, .top = 91, .width = 520, .height = 24},
+         .left = 420, .top = 95, .width = 520, .height = 24},
         {.name = "超级列表框_会员消费_消费列表", .k = kind::list_view, .parent = "选择夹1", .page = 2,
          .left = 0, .top = 127, .width = 950, .height = 432,
          .columns = {{"消费ID", 0}, {"会员卡号", 80}, {"姓名", 100}, {"消费时间", 170},

@@ -56,11 +56,11 @@ std::span<const ui::control_decl> member_page_form()
         {.name = "外形框10", .k = kind::line, .parent = "外形框_当前用户",
          .left = 8, .top = 29, .width = 216, .height = 1},
         {.name = "标签_全局_卡余额提示", .k = kind::transparent_label, .parent = "外形框_当前用户",
-         .text = "卡余额", .left = 169, .top = 32, .width = 54, .height = 16},
+         .text = "卡余额", .left = 148, .top = 32, .width = 54, .height = 16},
         {.name = "编辑框_全局_姓名", .k = kind::edit, .parent = "外形框_当前用户",
-         .left = 4, .top = 38, .width = 166, .height = 40},
+         .left = 4, .top = 38, .width = 142, .height = 40},
         {.name = "编辑框_全局_余额", .k = kind::edit, .parent = "外形框_当前用户",
-         .left = 170, .top = 55, .width = 58, .height = 26},
+         .left = 149, .top = 55, .width = 79, .height = 26},
     };
     return controls;
 }

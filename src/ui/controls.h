@@ -160,6 +160,9 @@ int window_left();
 int window_top();
 int window_height();
 void set_window_height(int h);
+// Makes the font that the form's sizes were drawn for the application's font;
+// before the form is built, so that every control takes it.
+void use_form_font();
 
 namespace testing {
 // Why ui::<function>(name) would stop the program (no such control, or one of

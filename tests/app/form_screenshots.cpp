@@ -50,7 +50,8 @@ const std::vector<const char*> pop_ups = {
 void fill_samples()
 {
     ui::list_view members = ui::list("超级列表框_会员管理_会员列表");
-    members.append_row({"10001", "张三", "13800001111", "2", "300", "350", "3", "168", "182"});
+    // A balance of eleven digits, the widest the boxes are made for.
+    members.append_row({"10001", "张三", "13800001111", "2", "12345678800", "12345679001", "1", "100", "12345678901"});
     members.append_row({"10002", "李四", "13900002222", "1", "100", "120", "", "", "120"});
 
     // Both records views as a query leaves them: rows, newest first, and the totals of those rows.
@@ -78,7 +79,7 @@ void fill_samples()
 
     ui::edit("编辑框_全局_卡号").set_text("10001");
     ui::edit("编辑框_全局_姓名").set_text("张三");
-    ui::edit("编辑框_全局_余额").set_text("182");
+    ui::edit("编辑框_全局_余额").set_text("12345678901");
 
     ui::edit("编辑框_新增会员_卡号").set_text("10003");
     ui::edit("编辑框_新增会员_姓名").set_text("王五");
@@ -89,14 +90,14 @@ void fill_samples()
     ui::combo("组合框_充值管理_充值方式").set_current(0);
 
     ui::edit("编辑框_快速消费_姓名").set_text("张三");
-    ui::edit("编辑框_快速消费_现有余额").set_text("182");
+    ui::edit("编辑框_快速消费_现有余额").set_text("12345678901");
     ui::edit("编辑框_快速消费_手机号").set_visible(false);  // the member has a name
     ui::item_box items = ui::list_box("列表框_快速消费_消费项目清单");
     items.add_item("足疗[88]", 3);
     items.add_item("修脚[40]", 5);
     ui::edit("编辑框_快速消费_消费项目数").set_text("1");
     ui::edit("编辑框_快速消费_消费总金额").set_text("88");
-    ui::edit("编辑框_快速消费_消费后余额").set_text("94");
+    ui::edit("编辑框_快速消费_消费后余额").set_text("12345678813");
     ui::edit("编辑框_快速消费_备注").set_text("{3}足疗[88]");
 
     ui::edit("编辑框_输入新密码").set_text("NewPass1");
@@ -134,6 +135,7 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
     QDir().mkpath(folder);
 
+    ui::use_form_font();
     QWidget window;
     window.setWindowTitle(ui::to_qt("暖足堂-洗脚店管理系统"));
     window.resize(1000, 700);

@@ -7,7 +7,8 @@
 #  - no secret is passed as an argument, the server and the window do not keep
 #    one in their environment, only the first-operator command gets Chief's;
 #  - a stale pid file makes the start script start and the stop script kill nothing;
-#  - the local database has no anonymous account and no test database.
+#  - the local database has no anonymous account and no test database;
+#  - the build is asked for the shop's two programs alone.
 set -euo pipefail
 repo=$1
 
@@ -49,7 +50,8 @@ mkdir -p "$copy/scripts" "$copy/db" "$copy/build" "$work/home"
 cp "$repo"/scripts/*.sh "$copy/scripts/"
 cp "$repo/db/schema.sql" "$copy/db/"
 printf '#!/bin/sh\nexit 0\n' >"$copy/scripts/install-deps.sh"
-printf '#!/bin/sh\nexit 0\n' >"$copy/scripts/build.sh"
+# The build records which targets it is asked for.
+printf '#!/bin/sh\necho "$*" >>"%s"\n' "$work/build.args" >"$copy/scripts/build.sh"
 # The start script records its arguments, then does its work.
 mv "$copy/scripts/db-start.sh" "$copy/scripts/db-start.real.sh"
 cat >"$copy/scripts/db-start.sh" <<EOF
@@ -93,6 +95,8 @@ check "the database server keeps no password in its environment" \
   bash -c '! tr "\0" "\n" <"/proc/$0/environ" | grep -qF -- "$1"' "$server_pid" "$password"
 check "the window does not get Chief's password" bash -c '! grep -q NZT_CHIEF_PASSWORD "$0"' "$work/nzt.A.env"
 check "the first-operator command gets Chief's password" grep -qx NZT_CHIEF_PASSWORD=chief-secret "$work/first-operator.env"
+check "only the window and the first-operator command are built, not the tests or the benchmark" \
+  test "$(cat "$work/build.args")" = "nzt nzt-first-operator"
 check "no anonymous account" test "$(admin_sql "SELECT COUNT(*) FROM mysql.global_priv WHERE User = ''")" = 0
 check "no test database" test -z "$(admin_sql "SHOW DATABASES LIKE 'test'")"
 
