@@ -120,4 +120,32 @@ TEST_F(RechargeFaults, AWriteThatCannotBeSettledEmptiesTheAmountAndSaysSo)
     EXPECT_EQ(pay_rows(), "2");
 }
 
+TEST_F(RechargeFaults, AFirstRechargeThatCannotBeSettledEmptiesTheAmountToo)
+{
+    auto proxy = std::make_unique<stalling_proxy>();
+    ASSERT_TRUE(proxy->listening());
+    test_env::point_db_at_host(stalling_proxy::host);
+    std::uint32_t now = 0;
+    db::set_millisecond_clock([&now] { return now; });
+    click("按钮_新增会员");
+    type(name_box, "王五");
+    type(amount_box, "200");
+    ui::testing::clear();
+    now += 60001;
+    {
+        insert_lock lock("paylist");
+        lock.once_insert_waits("paylist", 0ms, [&proxy] { proxy->stall(); });
+        ui::testing::push_answer(true);
+        press(confirm);
+        EXPECT_TRUE(asked({error_box(unknown_text, "错误提示")}));
+        // The member exists; its panel has nothing left to record again.
+        EXPECT_TRUE(member_boxes_enabled(false));
+        EXPECT_EQ(ui::edit(amount_box).text(), "");
+    }
+    EXPECT_TRUE(test_env::wait_until([] { return pay_rows() == "2"; }));
+    press(confirm);
+    EXPECT_EQ(pay_rows(), "2");
+    EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM `userlist`"), "2");
+}
+
 }  // namespace
