@@ -18,6 +18,8 @@ cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
 trap cleanup EXIT
 NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir"
 
+# The data folder and the scripts let tests stop, start and reconfigure the server.
 export NZT_TEST_DB_HOST=127.0.0.1 NZT_TEST_DB_PASSWORD="$password" QT_QPA_PLATFORM=offscreen
+export NZT_TEST_DB_DIR="$datadir" NZT_TEST_SCRIPTS="$root/scripts"
 cd "${NZT_BUILD_DIR:-$root/build}"
 ctest --output-on-failure "$@"

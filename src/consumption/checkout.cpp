@@ -7,13 +7,18 @@
 #include "consumption/checkout_panel.h"
 #include "consumption/cost_insert.h"
 #include "db/shared_connection.h"
-#include "members/member_list.h"
 #include "members/member_sums.h"
 #include "operators/operator_identity.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
 namespace consumption {
+
+namespace {
+const char* const outcome_unknown_text =
+    "结账结果未知：记录这笔消费时与数据库的连接中断，无法确认是否已经记下。\r\n\r\n"
+    "所选项目已清空。请先在消费记录中核对这位会员的记录，确认没有记下后再重新结账。";
+}  // namespace
 
 void checkout()
 {
@@ -43,24 +48,25 @@ void checkout()
     record.cost_money = total;
     record.xm_money = total;
 
-    if (!insert_cost_record(record)) {
+    const db::write_outcome outcome = insert_cost_record(record);
+    if (outcome == db::write_outcome::not_written) {
         ui::show_balloon("操作失败，请检查网络及数据库", ui::mouse_x(), ui::mouse_y(), -1, false);
         return;
     }
-    ui::edit("编辑框_快速消费_备注").set_text("");
-    ui::show_balloon("操作成功", ui::mouse_x(), ui::mouse_y(), -1, false);
-    const ui::list_view list = members::member_list();
-    const int r = list.current_row();
-    if (r >= 0 && list.cell(r, members::member_list_row::card) == record.user_id) {
-        members::refresh_selected_member_sums();
-        members::copy_sums_to_backup_list(members::copy_rows::selected);
+    if (outcome == db::write_outcome::written) {
+        ui::edit("编辑框_快速消费_备注").set_text("");
+        ui::show_balloon("操作成功", ui::mouse_x(), ui::mouse_y(), -1, false);
     } else {
-        // No row of the member is current (after a search, say): the panel still
-        // must not offer the money just spent, which the figures' hook sees to.
-        members::refresh_member_sums_of(record.user_id);
+        // Maybe recorded: the picks go below like after a success, so that no
+        // second press can record the same checkout again unseen.
+        ui::message_box(outcome_unknown_text, "错误提示", ui::box_kind::ok_error);
     }
-    // The refresh resets an open panel only when it recomputed a row; the picks
-    // go in any case, or a second press would record the same amount again.
+    // Also when no row of the member is current (after a search, say): the
+    // panel must not offer the money just spent, which the figures' hook sees to.
+    members::refresh_member_after_write(record.user_id);
+    // The refresh resets an open panel only for a card number it computes
+    // figures of; the picks go in any case, or a second press would record the
+    // same amount again.
     clear_checkout_picks();
 }
 

@@ -48,7 +48,7 @@ void show_checkout_picks();
 void checkout_panel_follows_row();
 
 // The selected member's sums were recomputed: an open panel takes the new
-// balance and is reset.
+// balance ("" when they could not be, which refuses every pick) and is reset.
 void take_refreshed_balance(const std::string& balance);
 
 void bind_checkout_panel();

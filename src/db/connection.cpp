@@ -1,7 +1,9 @@
 #include "db/connection.h"
 
 #include <atomic>
+#include <errmsg.h>
 #include <mutex>
+#include <mysqld_error.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,6 +113,18 @@ void close(MYSQL* connection)
     if (!connection) return;
     forget_column_widths(connection);
     mysql_close(connection);
+}
+
+bool link_lost(unsigned int error)
+{
+    switch (error) {
+    case CR_SERVER_GONE_ERROR:
+    case CR_SERVER_LOST:
+    case CR_SERVER_LOST_EXTENDED:
+    case ER_SERVER_SHUTDOWN:
+    case ER_CONNECTION_KILLED: return true;
+    default: return false;
+    }
 }
 
 }  // namespace db

@@ -53,4 +53,10 @@ void set_read_write_timeout(unsigned int seconds);
 // Closes a connection; nullptr does nothing.
 void close(MYSQL* connection);
 
+// Whether a client library error says the link to the server is gone or going
+// ("server has gone away", "lost connection", the server stopping or killing
+// the connection): a statement that failed so may have reached the server or
+// not, and the connection is of no further use.
+bool link_lost(unsigned int error);
+
 }  // namespace db

@@ -1,6 +1,7 @@
 #include "db/shared_connection.h"
 
 #include <malloc.h>
+#include <poll.h>
 
 #include <chrono>
 #include <utility>
@@ -13,10 +14,15 @@ namespace db {
 namespace {
 
 constexpr std::uint32_t idle_limit_ms = 60000;
+// A failed connect is tried again by a later call, but not by the calls that
+// follow within this pause: every handler ensures the connection more than once
+// in a row, and one connect timeout per handler is freeze enough.
+constexpr std::uint32_t connect_retry_pause_ms = 1000;
 
 MYSQL* shared_conn = nullptr;
 bool conn_opened_once = false;
 std::uint32_t conn_last_use_ms = 0;
+std::uint32_t connect_failed_ms = 0;
 std::optional<record_set> shared_set;
 
 // Rows from which a freed result's memory is handed back to the system.
@@ -34,19 +40,33 @@ std::function<std::uint32_t()>& millisecond_clock()
     return current;
 }
 
+// Whether the open connection is of no further use: its last statement failed
+// because the link went, or the server has hung up since (a restart, a kill).
+// The hang-up is seen on the idle socket without a round trip to the server.
+bool link_gone(MYSQL* connection)
+{
+    if (link_lost(mysql_errno(connection))) return true;
+    pollfd link{static_cast<int>(mysql_get_socket(connection)), POLLRDHUP, 0};
+    if (link.fd < 0) return true;
+    return poll(&link, 1, 0) > 0 && (link.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 }  // namespace
 
 MYSQL* ensure_shared_connection()
 {
-    std::uint32_t elapsed = 10'000'000;
-    if (conn_opened_once)
-        elapsed = millisecond_clock()() - conn_last_use_ms;  // unsigned: a wrap of the count does no harm
-    else
-        conn_opened_once = true;
-    if (elapsed > idle_limit_ms) {
+    const std::uint32_t now = millisecond_clock()();
+    // Unsigned differences: a wrap of the count does no harm.
+    bool reopen = !conn_opened_once || now - conn_last_use_ms > idle_limit_ms;
+    conn_opened_once = true;
+    // Besides the idle rule: a link that is gone or was never made is made
+    // anew, so the program is back as soon as the server is. The statement
+    // that failed is not sent again; its caller has reported it.
+    if (!reopen) reopen = shared_conn ? link_gone(shared_conn) : now - connect_failed_ms > connect_retry_pause_ms;
+    if (reopen) {
         close(shared_conn);
-        shared_conn = nullptr;
         shared_conn = connect();
+        if (!shared_conn) connect_failed_ms = millisecond_clock()();
     }
     conn_last_use_ms = millisecond_clock()();
     return shared_conn;
@@ -86,6 +106,7 @@ void reset_shared_connection()
     shared_conn = nullptr;
     conn_opened_once = false;
     conn_last_use_ms = 0;
+    connect_failed_ms = 0;
 }
 
 }  // namespace db

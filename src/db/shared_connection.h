@@ -1,7 +1,9 @@
 #pragma once
 // The one shared connection and its record set, used on the window thread only.
 // The connection is reopened before use when more than 60000 ms have passed
-// since the previous call of ensure_shared_connection.
+// since the previous call of ensure_shared_connection, and also when its link
+// is gone (its last statement lost the link, or the server hung up) or was
+// never made (a failed connect, tried again after a pause of 1000 ms).
 #include <mysql.h>
 
 #include <cstdint>
@@ -15,7 +17,7 @@
 namespace db {
 
 // The shared connection, opened on the first call and reopened after an idle
-// pause; nullptr when the last connect failed (not reported).
+// pause or a lost link; nullptr when the last connect failed (not reported).
 MYSQL* ensure_shared_connection();
 
 // Runs a SELECT on the shared connection into the shared record set and

@@ -306,6 +306,19 @@ std::optional<std::vector<std::string>> member_figures(const std::string& card)
         figure(cost->cost_money_sum), std::to_string(balance_of(pay->pay_total_sum, cost->cost_money_sum))};
 }
 
+// The figures of `card` after a write could not be recomputed: the old ones no
+// longer hold, so every row of the member in both lists shows none (empty
+// cells, an empty balance), and no sums task computed before may bring the
+// old ones back.
+void forget_member_figures(const std::string& card)
+{
+    const std::vector<std::string> none(row::balance - row::pay_count + 1);
+    for (ui::list_view list : {member_list(), backup_list()})
+        for (int r = list.find_row(0, row::card, card); r >= 0; r = list.find_row(r + 1, row::card, card))
+            list.set_cells(r, row::pay_count, none);
+    recomputed_at()[card] = ++recomputations;
+}
+
 }  // namespace
 
 void refresh_selected_member_sums()
@@ -317,7 +330,12 @@ void refresh_selected_member_sums()
     if (common::whole_value(card) == 0) return;
 
     const std::optional<std::vector<std::string>> cells = member_figures(card);
-    if (!cells) return;
+    if (!cells) {
+        forget_member_figures(card);
+        // An open checkout panel takes the empty balance, so it refuses every pick.
+        if (selected_sums_hook()) selected_sums_hook()("");
+        return;
+    }
     list.set_cells(r, row::pay_count, *cells);
     recomputed_at()[card] = ++recomputations;
     if (selected_sums_hook()) selected_sums_hook()(cells->back());
@@ -327,7 +345,11 @@ std::optional<std::string> refresh_member_sums_of(const std::string& card)
 {
     if (common::whole_value(card) == 0) return std::nullopt;
     const std::optional<std::vector<std::string>> cells = member_figures(card);
-    if (!cells) return std::nullopt;
+    if (!cells) {
+        forget_member_figures(card);
+        if (member_sums_hook()) member_sums_hook()(card, "");
+        return std::nullopt;
+    }
     ui::list_view shown = member_list();
     for (int r = shown.find_row(0, row::card, card); r >= 0; r = shown.find_row(r + 1, row::card, card))
         shown.set_cells(r, row::pay_count, *cells);
@@ -338,6 +360,18 @@ std::optional<std::string> refresh_member_sums_of(const std::string& card)
     recomputed_at()[card] = ++recomputations;
     if (member_sums_hook()) member_sums_hook()(card, cells->back());
     return cells->back();
+}
+
+void refresh_member_after_write(const std::string& card)
+{
+    const ui::list_view list = member_list();
+    const int r = list.current_row();
+    if (r >= 0 && list.cell(r, row::card) == card) {
+        refresh_selected_member_sums();
+        copy_sums_to_backup_list(copy_rows::selected);
+    } else {
+        refresh_member_sums_of(card);
+    }
 }
 
 void set_selected_sums_hook(std::function<void(const std::string& balance)> hook)

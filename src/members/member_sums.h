@@ -55,25 +55,35 @@ void member_sums_thread(const sums_task& task);
 // any task still running.
 void start_member_sums_task();
 
+// Both recomputations run after a write. When the connection or a statement
+// fails, the member's old figures no longer hold: its figure cells in both
+// lists are emptied (its balance too, an empty balance offering nothing) until
+// a later computation fills them, and the hook is called with the balance "".
+
 // Recomputes the selected row of the member list on the window thread. Nothing
-// changes when no row is selected, its card number is 0, or the connection or a
-// statement fails.
+// changes when no row is selected or its card number is 0.
 void refresh_selected_member_sums();
 
 // Recomputes the rows of the member list whose card number is `card`, and the
 // first row of the backup list with it, on the window thread: after a record of
 // a member who need not be the selected one was deleted. Nothing changes when
-// the card number is 0, or the connection or a statement fails. Gives the new
-// balance when it recomputed.
+// the card number is 0. Gives the new balance when it recomputed.
 std::optional<std::string> refresh_member_sums_of(const std::string& card);
 
-// Called at the end of every refresh_selected_member_sums that recomputed a row,
-// with the new balance; the checkout registers what an open checkout panel does.
+// After a recharge or a checkout of `card`: the selected row and its backup row
+// when they hold the member, otherwise every row of the member (refresh_member_sums_of),
+// so a search that hides the member does not keep its old figures.
+void refresh_member_after_write(const std::string& card);
+
+// Called at the end of every refresh_selected_member_sums that recomputed a row
+// or failed to, with the new balance or ""; the checkout registers what an
+// open checkout panel does.
 void set_selected_sums_hook(std::function<void(const std::string& balance)> hook);
 
-// Called at the end of every refresh_member_sums_of that recomputed a member,
-// with its card number and new balance: an open checkout panel of that member
-// takes it also when no row of the member is current (after a search, say).
+// Called at the end of every refresh_member_sums_of that recomputed a member or
+// failed to, with its card number and the new balance or "": an open checkout
+// panel of that member takes it also when no row of the member is current
+// (after a search, say).
 void set_member_sums_hook(std::function<void(const std::string& card, const std::string& balance)> hook);
 
 namespace testing {

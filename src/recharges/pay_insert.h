@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/date_time.h"
+#include "db/settled_insert.h"
 #include "recharges/pay_record.h"
 
 namespace recharges {
@@ -18,7 +19,8 @@ std::string pay_time_text(common::date_time value);
 std::optional<std::string> pay_total_text(const std::string& money, const std::string& give);
 
 // Sets pay_del to "0" and inserts the row on the shared connection, which the
-// caller has ensured. Returns whether the statement succeeded.
-bool insert_pay_record(pay_record& record);
+// caller has ensured. Gives whether the row was written, also when the link
+// failed after the statement was sent.
+db::write_outcome insert_pay_record(pay_record& record);
 
 }  // namespace recharges

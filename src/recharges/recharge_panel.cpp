@@ -25,6 +25,9 @@ const char* const hint_label = "标签_充值信息提示";
 const char* const method_box = "组合框_充值管理_充值方式";
 const char* const recharge_failed_text = "充值错误\r\n\r\n请你检查网络或者数据库连接，如有疑问联系开发者";
 const char* const amounts_beyond_text = "充值金额、赠送金额或两者之和超出系统可计算的范围，请重新输入";
+const char* const recharge_unknown_text =
+    "充值结果未知：记录这笔充值时与数据库的连接中断，无法确认是否已经记下。\r\n\r\n"
+    "充值金额已清空。请先在充值记录中核对这位会员的记录，确认没有记下后再重新充值。";
 
 std::string default_method() { return settings::read_value("充值", "默认充值方式"); }
 
@@ -124,24 +127,23 @@ void recharge_existing_member()
     }
     pay_record record = panel_pay_record();
     db::ensure_shared_connection();
-    if (!insert_pay_record(record)) {
+    const db::write_outcome outcome = insert_pay_record(record);
+    if (outcome == db::write_outcome::not_written) {
         ui::show_tip_at_mouse(recharge_failed_text);
         ui::edit(amount_box).focus();
         return;
     }
-    ui::show_tip_at_mouse("充值成功");
+    // Maybe recorded: the amount goes as after a success, so that no second
+    // press can record the same recharge again unseen.
+    if (outcome == db::write_outcome::unknown)
+        tell_error(recharge_unknown_text, "错误提示");
+    else
+        ui::show_tip_at_mouse("充值成功");
     clear_amount_gift_and_hint();
     ui::panel("外形框_新增会员").set_visible(false);
-    const ui::list_view list = members::member_list();
-    const int r = list.current_row();
-    if (r >= 0 && list.cell(r, members::member_list_row::card) == record.user_id) {
-        members::refresh_selected_member_sums();
-        members::copy_sums_to_backup_list(members::copy_rows::selected);
-    } else {
-        // No row of the member is current (after a search, say): its figures,
-        // and those the next search shows, take the recharge all the same.
-        members::refresh_member_sums_of(record.user_id);
-    }
+    // Also when a search hides the member: its figures, and those the next
+    // search shows, take the recharge all the same.
+    members::refresh_member_after_write(record.user_id);
 }
 
 void create_member_with_recharge()
@@ -162,11 +164,18 @@ void create_member_with_recharge()
     ui::show_tip_at_mouse("用户新建成功，开始直接收费...");
 
     pay_record record = panel_pay_record();
-    if (!insert_pay_record(record)) {
-        tell_error(recharge_failed_text, "错误提示");
-        // The member exists now: the panel becomes its recharge panel, amount and
-        // gift kept, so that "确定" tries the recharge again instead of creating
-        // a second member under the next card number.
+    if (const db::write_outcome outcome = insert_pay_record(record); outcome != db::write_outcome::written) {
+        if (outcome == db::write_outcome::unknown) {
+            // Maybe recorded: no second press may repeat it unseen.
+            tell_error(recharge_unknown_text, "错误提示");
+            clear_amount_gift_and_hint();
+        } else {
+            tell_error(recharge_failed_text, "错误提示");
+        }
+        // The member exists now: the panel becomes its recharge panel (after a
+        // plain failure with amount and gift kept), so that "确定" tries the
+        // recharge again instead of creating a second member under the next
+        // card number.
         members::set_member_boxes_enabled(false);
         ui::edit(amount_box).focus();
         return;

@@ -230,4 +230,19 @@ TEST_F(Checkout, TheNotesAndTheTotalStopAtTheirColumnsWidths)
     EXPECT_EQ(test_env::sql_value("SELECT CHAR_LENGTH(`cost_notes`) FROM `costlist`"), "4000");
 }
 
+TEST_F(Checkout, AMemberWithoutFiguresToRecomputeStillLosesThePicks)
+{
+    // Card number 0 has no figures computed, so no refresh resets the panel:
+    // the checkout itself must empty it, or a second press records it again.
+    add_member("0", "旧卡", "");
+    open_member_page();
+    open_for("0");
+    type_total("-20");
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(cost_rows(), "1");
+    EXPECT_EQ(picks(), picks_state{});
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(cost_rows(), "1");
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "db/connection.h"
 #include "db/server_threads.h"
 #include "db/shared_connection.h"
+#include "db/stalling_proxy.h"
 #include "db/statement.h"
 #include "support/test_env.h"
 
@@ -65,23 +69,60 @@ TEST_F(SharedConnection, WrapOfTheMillisecondCountIsNoPause)
     EXPECT_NE(thread_id(), first);
 }
 
-TEST_F(SharedConnection, UnreachableServerLeavesTheHandleEmptyUntilALongerPause)
+TEST_F(SharedConnection, FailedConnectIsTriedAgainAfterAShortPause)
 {
     test_env::point_db_at_nothing();
     EXPECT_EQ(db::ensure_shared_connection(), nullptr);
     EXPECT_FALSE(db::execute(db::ensure_shared_connection(), "DO 1"));
     EXPECT_EQ(db::run_shared_select("SELECT 1"), 0u);
 
-    // The server is back, but calls within 60000 ms of each other do not try again.
+    // The server is back: the calls of the same moment do not try again, the
+    // next one after 1000 ms does, long before an idle pause.
     test_env::point_db_at_test_db();
-    for (int i = 0; i < 3; ++i) {
-        now += 60000;
-        EXPECT_EQ(db::ensure_shared_connection(), nullptr) << i;
-    }
-    now += 60001;
+    now += 1000;
+    EXPECT_EQ(db::ensure_shared_connection(), nullptr);
+    now += 1;
     MYSQL* connection = db::ensure_shared_connection();
     ASSERT_NE(connection, nullptr);
     EXPECT_TRUE(db::execute(connection, "DO 1"));
+}
+
+TEST_F(SharedConnection, ConnectionTheServerEndedIsMadeAnewAtTheNextCall)
+{
+    // Another client kills it, as a server restart ends every connection.
+    const unsigned long first = thread_id();
+    ASSERT_TRUE(test_env::sql("KILL " + std::to_string(first)));
+    ASSERT_TRUE(server_thread_ends(first));
+    now += 10;
+    MYSQL* connection = db::ensure_shared_connection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_NE(mysql_thread_id(connection), first);
+    EXPECT_TRUE(db::execute(connection, "DO 1"));
+}
+
+TEST_F(SharedConnection, StatementThatLostTheLinkMakesTheNextCallReconnect)
+{
+    auto proxy = std::make_unique<stalling_proxy>();
+    ASSERT_TRUE(proxy->listening());
+    test_env::point_db_at_host(stalling_proxy::host);
+    db::set_read_write_timeout(1);
+    const unsigned long first = thread_id();
+    // A statement refused by the server keeps the connection.
+    EXPECT_FALSE(db::execute(db::ensure_shared_connection(), "SELECT * FROM no_such_table"));
+    EXPECT_EQ(thread_id(), first);
+
+    // The server stops answering: the statement fails with the link.
+    proxy->stall();
+    EXPECT_FALSE(db::execute(db::ensure_shared_connection(), "INSERT INTO `xmlist` (`xm_name`) VALUES ('a')"));
+    test_env::point_db_at_test_db();
+    now += 10;
+    MYSQL* connection = db::ensure_shared_connection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_NE(mysql_thread_id(connection), first);
+    EXPECT_TRUE(db::execute(connection, "DO 1"));
+    // The insert may have reached the server before the relay stalled; it is not sent again.
+    proxy.reset();
+    EXPECT_LE(std::stoi(test_env::sql_value("SELECT COUNT(*) FROM `xmlist`")), 1);
 }
 
 TEST_F(SharedConnection, ReopenThatFailsLeavesTheHandleEmpty)

@@ -118,7 +118,7 @@ TEST_F(MemberSums, TheCopyReachesTheFirstBackupRowOfACardNumber)
     EXPECT_EQ(backup.cell(2, 8), "");
 }
 
-TEST_F(MemberSums, TheRecomputationOfTheSelectedRowWritesNothingItCouldNotCompute)
+TEST_F(MemberSums, ARecomputationThatFailsLeavesNoFiguresOfTheMember)
 {
     add_member("1", "张三", "");
     add_pay("1", "100", "120");
@@ -133,28 +133,42 @@ TEST_F(MemberSums, TheRecomputationOfTheSelectedRowWritesNothingItCouldNotComput
 
     members::refresh_selected_member_sums();  // no row selected
     EXPECT_EQ(sums_of(member_list(), "1"), before);
+    EXPECT_TRUE(balances.empty());
     select("1");
+    // After a write the old figures no longer hold: none are shown, in either
+    // list, and the hook hears of an empty balance.
+    const sums none(6);
     {
         table_gone costs("costlist");
         members::refresh_selected_member_sums();
-        EXPECT_EQ(sums_of(member_list(), "1"), before) << "no balance without the consumption";
+        EXPECT_EQ(sums_of(member_list(), "1"), none) << "no balance without the consumption";
     }
+    EXPECT_EQ(sums_of(backup_list(), "1"), none);
     {
         table_gone pays("paylist");
         members::refresh_selected_member_sums();
-        EXPECT_EQ(sums_of(member_list(), "1"), before);
+        EXPECT_EQ(sums_of(member_list(), "1"), none);
     }
     test_env::point_db_at_nothing();
     members::refresh_selected_member_sums();
-    EXPECT_EQ(sums_of(member_list(), "1"), before);
-    EXPECT_TRUE(balances.empty());
+    EXPECT_EQ(sums_of(member_list(), "1"), none);
+    EXPECT_EQ(balances, (std::vector<std::string>{"", "", ""}));
 
     test_env::point_db_at_test_db();
     members::refresh_selected_member_sums();
     EXPECT_EQ(sums_of(member_list(), "1"), (sums{"2", "150", "170", "1", "30", "140"}));
-    EXPECT_EQ(balances, std::vector<std::string>{"140"});
+    EXPECT_EQ(balances.back(), "140");
     // Only the member list: the callers copy to the backup list when they need it.
-    EXPECT_EQ(sums_of(backup_list(), "1"), before);
+    EXPECT_EQ(sums_of(backup_list(), "1"), none);
+
+    // The same for a member recomputed by card number, selected or not.
+    std::vector<std::string> heard;
+    members::set_member_sums_hook(
+        [&](const std::string& card, const std::string& b) { heard.push_back(card + ":" + b); });
+    test_env::point_db_at_nothing();
+    EXPECT_FALSE(members::refresh_member_sums_of("1"));
+    EXPECT_EQ(sums_of(member_list(), "1"), none);
+    EXPECT_EQ(heard, std::vector<std::string>{"1:"});
 }
 
 TEST_F(MemberSums, ATaskWritesNoFiguresItCouldNotCompute)

@@ -65,7 +65,7 @@ TEST_F(PayInsert, TheInsertWritesEveryTextAsItIsAndFlagsTheRowLive)
                                  .boss_id = "3",
                                  .boss_name = "O'Brien\\"};
     db::ensure_shared_connection();
-    ASSERT_TRUE(recharges::insert_pay_record(record));
+    ASSERT_EQ(recharges::insert_pay_record(record), db::write_outcome::written);
     EXPECT_EQ(record.pay_del, "0");
     const auto rows = test_env::sql_rows(
         "SELECT pay_time, pay_money, pay_give, pay_total, pay_method, pay_notes, pay_del, user_id, user_name, "
@@ -81,7 +81,7 @@ TEST_F(PayInsert, AFailedInsertSaysSo)
 {
     recharges::pay_record record{.pay_time = "2024-05-01 14:07:08", .pay_money = "1", .user_id = "not a number"};
     db::ensure_shared_connection();
-    EXPECT_FALSE(recharges::insert_pay_record(record));
+    EXPECT_EQ(recharges::insert_pay_record(record), db::write_outcome::not_written);
     EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM paylist"), "0");
 }
 

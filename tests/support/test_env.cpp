@@ -1,7 +1,9 @@
 #include "support/test_env.h"
 
 #include <mysql.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -154,6 +156,89 @@ std::string sql_value(const std::string& statement, const std::vector<std::strin
 {
     const auto rows = sql_rows(statement, values);
     return rows.empty() || rows.front().empty() ? std::string() : rows.front().front();
+}
+
+held_connection::held_connection()
+{
+    // Quietly: a test filling the server's connection slots opens them until one is refused.
+    db::library_init();
+    connection_ = mysql_init(nullptr);
+    const unsigned int protocol = MYSQL_PROTOCOL_TCP;
+    mysql_options(connection_, MYSQL_SET_CHARSET_NAME, "gbk");
+    mysql_options(connection_, MYSQL_OPT_PROTOCOL, &protocol);
+    if (!mysql_real_connect(connection_, env("NZT_TEST_DB_HOST").c_str(), db::user, env("NZT_TEST_DB_PASSWORD").c_str(),
+                            db::database, db::port, nullptr, 0))
+        close();
+}
+
+held_connection::~held_connection() { close(); }
+
+bool held_connection::sql(const std::string& statement)
+{
+    const bool done = connection_ && db::execute(connection_, statement);
+    if (!done)
+        ADD_FAILURE() << "failed: " << statement << ": " << (connection_ ? mysql_error(connection_) : "no connection");
+    return done;
+}
+
+void held_connection::close()
+{
+    if (connection_) mysql_close(connection_);
+    connection_ = nullptr;
+}
+
+namespace {
+
+// Runs a script of the scripts folder with the server's data folder, the
+// password in the environment as db-start.sh wants it.
+bool run_server_script(const char* script)
+{
+    const std::string scripts = env("NZT_TEST_SCRIPTS");
+    const std::string folder = env("NZT_TEST_DB_DIR");
+    if (scripts.empty() || folder.empty()) {
+        ADD_FAILURE() << "NZT_TEST_SCRIPTS and NZT_TEST_DB_DIR must name the scripts and the server's data folder "
+                         "(scripts/test.sh sets them)";
+        return false;
+    }
+    setenv("NZT_DB_PASSWORD", env("NZT_TEST_DB_PASSWORD").c_str(), 1);
+    // Into a file: a server started here must not hold the test's output open.
+    const std::string log = folder + "/test-server-scripts.log";
+    const std::string command = "bash '" + scripts + "/" + script + "' '" + folder + "' >>'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    unsetenv("NZT_DB_PASSWORD");
+    if (status != 0) ADD_FAILURE() << script << " failed; see " << log;
+    return status == 0;
+}
+
+}  // namespace
+
+bool stop_server() { return run_server_script("db-stop.sh"); }
+
+bool start_server() { return run_server_script("db-start.sh"); }
+
+std::optional<std::string> admin_sql(const std::string& statement)
+{
+    db::library_init();
+    test_connection m(mysql_init(nullptr));
+    const unsigned int protocol = MYSQL_PROTOCOL_SOCKET;
+    mysql_options(m.get(), MYSQL_OPT_PROTOCOL, &protocol);
+    // The data folder's installation lets the user who made it in over the socket.
+    const passwd* user = getpwuid(geteuid());
+    const std::string socket = env("NZT_TEST_DB_DIR") + "/mysqld.sock";
+    if (!user || !mysql_real_connect(m.get(), "localhost", user->pw_name, nullptr, nullptr, 0, socket.c_str(), 0)) {
+        ADD_FAILURE() << "no administrator connection over " << socket << ": " << mysql_error(m.get());
+        return std::nullopt;
+    }
+    if (mysql_real_query(m.get(), statement.data(), statement.size()) != 0) {
+        ADD_FAILURE() << "failed: " << statement << ": " << mysql_error(m.get());
+        return std::nullopt;
+    }
+    std::string first;
+    if (MYSQL_RES* result = mysql_store_result(m.get())) {
+        if (MYSQL_ROW row = mysql_fetch_row(result); row && mysql_num_fields(result) > 0 && row[0]) first = row[0];
+        mysql_free_result(result);
+    }
+    return first;
 }
 
 without_login_name_key::without_login_name_key()

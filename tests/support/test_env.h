@@ -3,7 +3,9 @@
 // whose db.cnf names the test database (NZT_TEST_DB_HOST, NZT_TEST_DB_PASSWORD),
 // emptied tables, and statements to set up and check rows.
 #include <gtest/gtest.h>
+#include <mysql.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,40 @@ std::vector<std::vector<std::string>> sql_rows(const std::string& statement,
 
 // The first field of the first row, or "" when there is none.
 std::string sql_value(const std::string& statement, const std::vector<std::string>& values = {});
+
+// A connection of the test's own to the test database that stays open while
+// the object lives: a lock held by another client, a connection slot taken.
+class held_connection {
+public:
+    held_connection();
+    ~held_connection();
+    held_connection(const held_connection&) = delete;
+    held_connection& operator=(const held_connection&) = delete;
+    bool connected() const { return connection_ != nullptr; }
+    bool sql(const std::string& statement);
+    // Closes it now: what it held goes.
+    void close();
+
+private:
+    MYSQL* connection_ = nullptr;
+};
+
+// The server itself, driven by the scripts that scripts/test.sh runs, which
+// names their folder and the server's data folder (NZT_TEST_SCRIPTS,
+// NZT_TEST_DB_DIR). False when the environment does not name them or a script fails.
+bool stop_server();
+bool start_server();  // also when it runs already
+// Starts the server again when the object goes, whatever the test did.
+struct server_kept_running {
+    server_kept_running() = default;
+    ~server_kept_running() { start_server(); }
+    server_kept_running(const server_kept_running&) = delete;
+    server_kept_running& operator=(const server_kept_running&) = delete;
+};
+
+// Runs a statement as the server's administrator, over the socket in its data
+// folder; the first field of the first row, "" when there is none. nullopt on failure.
+std::optional<std::string> admin_sql(const std::string& statement);
 
 // For the life of the object `bosslist` lacks its unique key on `boss_tel`, as
 // in a database made without it, so rows may share a login name. At the end

@@ -1,0 +1,51 @@
+#pragma once
+// A lock held by another client that makes every insert into a table wait
+// (reads go on), and the means to act once such an insert waits on the server.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "db/connection.h"
+#include "support/test_env.h"
+
+class insert_lock {
+public:
+    // The whole table and the gap after its last row, locked for update.
+    explicit insert_lock(const std::string& table)
+    {
+        EXPECT_TRUE(holder_.connected());
+        EXPECT_TRUE(holder_.sql("START TRANSACTION"));
+        EXPECT_TRUE(holder_.sql("SELECT * FROM `" + table + "` FOR UPDATE"));
+    }
+    ~insert_lock()
+    {
+        if (helper_.joinable()) helper_.join();
+    }
+    insert_lock(const insert_lock&) = delete;
+    insert_lock& operator=(const insert_lock&) = delete;
+
+    // The transaction ends; the waiting insert goes on.
+    void release() { holder_.close(); }
+
+    // On a thread of its own: once an insert into `table` waits on the server
+    // (at most 10 s), waits `delay` more and runs `act`.
+    void once_insert_waits(const std::string& table, std::chrono::milliseconds delay, std::function<void()> act)
+    {
+        helper_ = std::thread([table, delay, act] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (test_env::sql_value("SELECT COUNT(*) FROM `information_schema`.`PROCESSLIST` WHERE "
+                                       "`INFO` LIKE ?",
+                                       {"INSERT INTO `" + table + "`%"}) == "0" &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(delay);
+            act();
+            db::thread_end();
+        });
+    }
+
+private:
+    test_env::held_connection holder_;
+    std::thread helper_;
+};
