@@ -1,19 +1,42 @@
 #!/usr/bin/env bash
 # Builds the form screenshot tool and writes a picture of every page and pop-up
-# panel of the main window into docs/screens/ (or the folder given).
+# panel of the main window into docs/screens/ (or the folder given), then the
+# pictures of the real window over a throwaway database (see window-screenshot.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NZT_BUILD_DIR:-$root/build}
-out=${1:-$root/docs/screens}
+out=$(mkdir -p "${1:-$root/docs/screens}" && cd "${1:-$root/docs/screens}" && pwd)
+# A private network when run as root (see the sourced script).
+run_name="the picture tests"
+# shellcheck source=private-network.sh
+source "$root/scripts/private-network.sh"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" nzt_form_screenshots nzt_gui_tests
-mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$build/tests/app/nzt_form_screenshots" "$out"
+
+# One throwaway database for every picture of the real window.
+datadir=$(mktemp -d /tmp/nzt-shotdb.XXXXXX)
+password="t$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
+cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
+trap cleanup EXIT
+NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir" >/dev/null
+export NZT_TEST_DB_HOST=127.0.0.1 NZT_TEST_DB_PASSWORD="$password"
+shot() { "$root/scripts/window-screenshot.sh" "$1" "$out/$2"; }
+
 # The member page as the operator finds it: sample members with their sums, from a database.
-"$root/scripts/window-screenshot.sh" 'MemberPageScreenshot.DISABLED_SavesTheMemberPage' "$out/page0_members_with_sums.png"
+shot 'MemberPageScreenshot.DISABLED_SavesTheMemberPage' page0_members_with_sums.png
+# The danger box of a member's deletion, open over that page.
+shot 'MemberPageScreenshot.DISABLED_SavesTheDangerBoxOfADeletion' page0_danger_box.png
+# The current-member panel holding a balance of eleven digits.
+shot 'MemberPageScreenshot.DISABLED_SavesTheCurrentMemberPanelWithAnElevenDigitBalance' page0_current_member_large_balance.png
 # The new-member panel and the recharge panel, filled in.
-"$root/scripts/window-screenshot.sh" 'MemberPanelScreenshot.DISABLED_SavesTheNewMemberPanel' "$out/page0_new_member_filled.png"
-"$root/scripts/window-screenshot.sh" 'MemberPanelScreenshot.DISABLED_SavesTheRechargePanel' "$out/page0_recharge_filled.png"
-# The service-item panel listing items, and the checkout panel with picks.
-"$root/scripts/window-screenshot.sh" 'CheckoutScreenshot.DISABLED_SavesTheItemPanel' "$out/page3_item_panel_with_items.png"
-"$root/scripts/window-screenshot.sh" 'CheckoutScreenshot.DISABLED_SavesTheCheckoutPanelWithPicks' "$out/page0_checkout_with_picks.png"
+shot 'MemberPanelScreenshot.DISABLED_SavesTheNewMemberPanel' page0_new_member_filled.png
+shot 'MemberPanelScreenshot.DISABLED_SavesTheRechargePanel' page0_recharge_filled.png
+# The checkout panel as it opens for a member, and with picks; the service-item panel listing items.
+shot 'CheckoutScreenshot.DISABLED_SavesTheCheckoutPanelOfAMember' page0_checkout_of_a_member.png
+shot 'CheckoutScreenshot.DISABLED_SavesTheCheckoutPanelWithPicks' page0_checkout_with_picks.png
+shot 'CheckoutScreenshot.DISABLED_SavesTheItemPanel' page3_item_panel_with_items.png
+# The recharge records of a December with a date box's calendar open.
+shot 'RecordsViewScreenshot.DISABLED_SavesTheCalendarOfADateBox' page1_calendar_open.png
+# The masked box that asks the login password again, open over the settings panel.
+shot 'PasswordBoxScreenshot.DISABLED_SavesTheMaskedPasswordBox' page3_password_box.png

@@ -8,10 +8,19 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NZT_BUILD_DIR:-$root/build}
 test_name=$1
 out=$2
+
+own_database=no
+if [ -z "${NZT_TEST_DB_HOST:-}" ] || [ -z "${NZT_TEST_DB_PASSWORD:-}" ]; then
+  own_database=yes
+  # A private network when run as root (see the sourced script).
+  run_name="the picture test"
+  # shellcheck source=private-network.sh
+  source "$root/scripts/private-network.sh"
+fi
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" nzt_gui_tests
 
-if [ -z "${NZT_TEST_DB_HOST:-}" ] || [ -z "${NZT_TEST_DB_PASSWORD:-}" ]; then
+if [ "$own_database" = yes ]; then
   datadir=$(mktemp -d /tmp/nzt-shotdb.XXXXXX)
   password="t$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
   cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }

@@ -16,6 +16,7 @@
 #include "common/date_time.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/language.h"
 #include "ui/text.h"
 
 namespace {
@@ -75,6 +76,9 @@ void fill_samples()
     ui::date("日期框_充值管理_结束日期").set_value(common::make_date_time(2024, 5, 31));
     ui::date("日期框_消费管理_开始日期").set_value(common::make_date_time(2024, 5, 1));
     ui::date("日期框_消费管理_结束日期").set_value(common::make_date_time(2024, 5, 31));
+    // The panels' own times, which the form sets to the time of the build: a redrawn picture stays alike.
+    ui::date("日期框_充值管理_自定义时间").set_value(common::make_date_time(2024, 5, 6, 19, 42, 10));
+    ui::date("日期框_消费管理_自定义时间").set_value(common::make_date_time(2024, 5, 6, 20, 10, 44));
     ui::list("超级列表框_项目设置").append_row({"3", "足疗", "88"});
 
     ui::edit("编辑框_全局_卡号").set_text("10001");
@@ -132,6 +136,7 @@ void report_cut_controls(QWidget& window)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    ui::use_chinese();  // as the program's window speaks
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
     QDir().mkpath(folder);
 

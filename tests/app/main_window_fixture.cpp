@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
@@ -93,11 +94,17 @@ void hide_balloon()
         if (w->objectName() == ui::to_qt("气球提示框1")) w->hide();
 }
 
-::testing::AssertionResult save_screenshot(QWidget& window)
+::testing::AssertionResult save_screenshot(QWidget& window, QWidget* over)
 {
     const char* path = std::getenv("NZT_SCREENSHOT");
     if (!path || !*path) return ::testing::AssertionFailure() << "NZT_SCREENSHOT names the PNG file to write";
-    if (!window.grab().save(QString::fromLocal8Bit(path), "PNG"))
+    QPixmap shot = window.grab();
+    if (over) {
+        // Both are drawn, not read back from a screen, so the offscreen platform pictures them too.
+        QPainter painter(&shot);
+        painter.drawPixmap(window.mapFromGlobal(over->mapToGlobal(QPoint(0, 0))), over->grab());
+    }
+    if (!shot.save(QString::fromLocal8Bit(path), "PNG"))
         return ::testing::AssertionFailure() << "cannot write " << path;
     return ::testing::AssertionSuccess();
 }

@@ -44,7 +44,9 @@ balloon_state balloon();
 void hide_balloon();
 
 // Saves the window into the PNG file that NZT_SCREENSHOT names: the picture tests.
-::testing::AssertionResult save_screenshot(QWidget& window);
+// A window of its own that lies over it (a dialog, a calendar pop-up) is drawn
+// at its place on the screen, as the operator sees the two.
+::testing::AssertionResult save_screenshot(QWidget& window, QWidget* over = nullptr);
 
 // Readable GBK in assertion output.
 std::string u8(const std::string& gbk);

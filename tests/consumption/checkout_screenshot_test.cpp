@@ -1,7 +1,9 @@
-// Draws the real item panel and the real checkout panel, filled from a database,
-// into PNG files for the README. Off by default; scripts/screenshots.sh runs them.
+// Draws the real item panel and the real checkout panel, as it opens for a
+// member and with picks, filled from a database, into PNG files for the README.
+// Off by default; scripts/screenshots.sh runs them.
 #include <gtest/gtest.h>
 
+#include "common/date_time.h"
 #include "consumption/checkout_fixture.h"
 #include "ui/controls.h"
 
@@ -12,6 +14,8 @@ protected:
     void SetUp() override
     {
         checkout_test::SetUp();
+        // A fixed clock: a redrawn picture changes only where the drawing does.
+        common::set_clock([] { return common::make_date_time(2024, 12, 20, 14, 5, 9); });
         add_item("3", "足疗", "88");
         add_item("5", "修脚", "40");
         add_item("6", "刮痧", "60");
@@ -35,6 +39,14 @@ TEST_F(CheckoutScreenshot, DISABLED_SavesTheItemPanel)
     click("按钮_系统设置_修改消费项目");
     ui::edit("编辑框_项目名称").set_text("拔罐");
     ui::edit("编辑框_项目金额").set_text("50");
+    save();
+}
+
+TEST_F(CheckoutScreenshot, DISABLED_SavesTheCheckoutPanelOfAMember)
+{
+    open_member_page();
+    open_for("10001");
+    app_test::hide_balloon();
     save();
 }
 

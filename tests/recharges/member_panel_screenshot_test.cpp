@@ -3,6 +3,7 @@
 // scripts/screenshots.sh runs them.
 #include <gtest/gtest.h>
 
+#include "common/date_time.h"
 #include "members/member_list.h"
 #include "members/member_panel_fixture.h"
 #include "settings/settings.h"
@@ -17,6 +18,8 @@ protected:
     void SetUp() override
     {
         member_panel_test::SetUp();
+        // A fixed clock: a redrawn picture changes only where the drawing does.
+        common::set_clock([] { return common::make_date_time(2024, 12, 20, 14, 5, 9); });
         add_member("10001", "张三", "13800001111");
         add_member("10002", "李四", "13900002222");
         add_member("10003", "王五", "13700003333");
