@@ -379,7 +379,10 @@ result measure_checkout(int runs)
                     "every sums computation is (about 0.35 ms here), and the open checkout panel, reset for the "
                     "member with the new balance, reads the active service items again and refills its list "
                     "(about 0.4 ms); the baseline, on its open connection, does neither. Both are the refresh's "
-                    "rules; what is left of ours over the baseline (the balloon, the two cells' copies, the "
+                    "rules. Before the insert one more statement reads the highest id, so that a write whose "
+                    "outcome a broken link leaves open can be settled afterwards, and the balloon lays itself out "
+                    "around the point it points at: together some 0.5 ms (the build before both took 3.0 ms on "
+                    "the same machine and day). What is left of ours over the baseline (the balloon, the two cells' copies, the "
                     "handler's control work) is some 0.3 ms.";
     return r;
 }
