@@ -26,11 +26,8 @@ if [ -n "${NZT_BENCH_PERF:-}" ]; then
 fi
 "$root/scripts/build.sh" nzt_bench
 
-datadir=$(mktemp -d /tmp/nzt-benchdb.XXXXXX)
-password="b$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
-cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
-trap cleanup EXIT
-NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir"
+# shellcheck source=throwaway-db.sh
+source "$root/scripts/throwaway-db.sh"
 
 mkdir -p "$root/docs"
 export NZT_BENCH_DB_HOST=127.0.0.1 NZT_BENCH_DB_PASSWORD="$password" QT_QPA_PLATFORM=offscreen

@@ -12,11 +12,8 @@ source "$root/scripts/private-network.sh"
 # Every target, the benchmark too, so that it keeps compiling.
 "$root/scripts/build.sh"
 
-datadir=$(mktemp -d /tmp/nzt-testdb.XXXXXX)
-password="t$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
-cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
-trap cleanup EXIT
-NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir"
+# shellcheck source=throwaway-db.sh
+source "$root/scripts/throwaway-db.sh"
 
 # The data folder and the scripts let tests stop, start and reconfigure the server.
 export NZT_TEST_DB_HOST=127.0.0.1 NZT_TEST_DB_PASSWORD="$password" QT_QPA_PLATFORM=offscreen

@@ -21,11 +21,8 @@ fi
 "$root/scripts/build.sh" nzt_gui_tests
 
 if [ "$own_database" = yes ]; then
-  datadir=$(mktemp -d /tmp/nzt-shotdb.XXXXXX)
-  password="t$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
-  cleanup() { "$root/scripts/db-stop.sh" "$datadir"; rm -rf "$datadir"; }
-  trap cleanup EXIT
-  NZT_DB_PASSWORD=$password "$root/scripts/db-start.sh" "$datadir" >/dev/null
+  # shellcheck source=throwaway-db.sh
+  source "$root/scripts/throwaway-db.sh"
   export NZT_TEST_DB_HOST=127.0.0.1 NZT_TEST_DB_PASSWORD="$password"
 fi
 
