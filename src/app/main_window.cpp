@@ -7,7 +7,7 @@
 #include "settings/settings.h"
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "ui/language.h"
+#include "ui/look.h"
 #include "ui/platform.h"
 #include "ui/text.h"
 
@@ -40,9 +40,8 @@ void window_created()
 std::unique_ptr<QWidget> create_main_window()
 {
     operators::reset_operator_identity();
-    ui::use_chinese();
+    ui::use_shop_look();
 
-    ui::use_form_font();
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(ui::to_qt("暖足堂-洗脚店管理系统"));
     window->move(50, 50);

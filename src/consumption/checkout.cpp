@@ -6,7 +6,6 @@
 #include "common/whole_value.h"
 #include "consumption/checkout_panel.h"
 #include "consumption/cost_insert.h"
-#include "db/shared_connection.h"
 #include "members/member_sums.h"
 #include "operators/operator_identity.h"
 #include "ui/controls.h"
@@ -28,7 +27,6 @@ void checkout()
         ui::show_balloon(checkout_beyond_range_text, ui::mouse_x(), ui::mouse_y(), -1, false);
         return;
     }
-    db::ensure_shared_connection();
 
     cost_record record;
     record.user_id = ui::edit("编辑框_快速消费_卡号").text();

@@ -5,8 +5,8 @@
 
 namespace consumption {
 
-// Sets cost_del to "0" and inserts the row on the shared connection, which the
-// caller has ensured. Gives whether the row was written, also when the link
+// Sets cost_del to "0" and inserts the row on the shared connection (ensured
+// there). Gives whether the row was written, also when the link
 // failed after the statement was sent.
 db::write_outcome insert_cost_record(cost_record& record);
 

@@ -18,8 +18,8 @@ std::string pay_time_text(common::date_time value);
 // when either or the sum lies beyond whole values (common::exact_whole_sum).
 std::optional<std::string> pay_total_text(const std::string& money, const std::string& give);
 
-// Sets pay_del to "0" and inserts the row on the shared connection, which the
-// caller has ensured. Gives whether the row was written, also when the link
+// Sets pay_del to "0" and inserts the row on the shared connection (ensured
+// there). Gives whether the row was written, also when the link
 // failed after the statement was sent.
 db::write_outcome insert_pay_record(pay_record& record);
 

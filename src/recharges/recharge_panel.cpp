@@ -126,7 +126,6 @@ void recharge_existing_member()
         return;
     }
     pay_record record = panel_pay_record();
-    db::ensure_shared_connection();
     const db::write_outcome outcome = insert_pay_record(record);
     if (outcome == db::write_outcome::not_written) {
         ui::show_tip_at_mouse(recharge_failed_text);

@@ -2,6 +2,8 @@
 // date boxes. Texts cross here between GBK and Qt.
 #include "ui/controls.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,6 +173,7 @@ void control::set_text(const std::string& gbk)
 void edit_box::set_max_length(int characters)
 {
     check_window_thread();
+    characters = std::clamp(characters, 0, detail::gbk_plain_text_edit::no_limit);
     if (auto* e = qobject_cast<QLineEdit*>(w_)) e->setMaxLength(characters);
     if (auto* e = dynamic_cast<detail::gbk_plain_text_edit*>(w_)) e->set_max_length(characters);
 }

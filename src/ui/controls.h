@@ -63,8 +63,8 @@ public:
     using control::control;
     // The most characters the box holds, counted as its text is stored (a line
     // break is "\r\n", two): typing and pasting stop there, and a longer text
-    // that the program writes is cut there. Up to 32767; a shorter limit cuts
-    // what the box holds now.
+    // that the program writes is cut there. A limit beyond 32767, the most a
+    // box holds, counts as 32767; a shorter limit cuts what the box holds now.
     void set_max_length(int characters);
     int max_length() const;  // 32767 when none was set
 };
@@ -160,9 +160,6 @@ int window_left();
 int window_top();
 int window_height();
 void set_window_height(int h);
-// Makes the font that the form's sizes were drawn for the application's font;
-// before the form is built, so that every control takes it.
-void use_form_font();
 
 namespace testing {
 // Why ui::<function>(name) would stop the program (no such control, or one of

@@ -1,6 +1,4 @@
-// The main window: which window the lookups search, its frame and its font.
-#include <QApplication>
-#include <QFont>
+// The main window: which window the lookups search, and its frame.
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -77,18 +75,6 @@ void set_window_height(int h)
     if (!w) return;
     const int frame = w->frameGeometry().height() - w->height();
     w->resize(w->width(), std::max(0, h - frame));
-}
-
-// The form's pixel sizes were drawn for the common Chinese Windows interface
-// font, 9 pt SimSun: Chinese characters 12 pixels wide, lines that fit the
-// form's 16-pixel boxes. WenQuanYi Micro Hei at 12 pixels measures the same.
-// Set for the whole application, so boxes and tips of the program use it too.
-void use_form_font()
-{
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    QApplication::setFont(font);
 }
 
 }  // namespace ui

@@ -16,7 +16,7 @@
 #include "common/date_time.h"
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "ui/language.h"
+#include "ui/look.h"
 #include "ui/text.h"
 
 namespace {
@@ -136,11 +136,10 @@ void report_cut_controls(QWidget& window)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    ui::use_chinese();  // as the program's window speaks
+    ui::use_shop_look();  // as the program's window speaks and looks
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screens");
     QDir().mkpath(folder);
 
-    ui::use_form_font();
     QWidget window;
     window.setWindowTitle(ui::to_qt("暖足堂-洗脚店管理系统"));
     window.resize(1000, 700);

@@ -1,0 +1,14 @@
+#pragma once
+// How the program's windows speak and look: Chinese, in the form's font.
+
+namespace ui {
+
+// Makes Qt speak Chinese: the default locale zh_CN (calendar day and month
+// names; digits stay ASCII, and date boxes keep their fixed pictures) and Qt's
+// own translations (standard buttons 确定 / 取消, the edit boxes' context menu),
+// loaded once per application; and makes the font that the form's sizes were
+// drawn for the application's font. Before the form is built, so that every
+// control, box and tip made afterwards follows both.
+void use_shop_look();
+
+}  // namespace ui
