@@ -11,6 +11,7 @@
 
 #include "db/column_widths.h"
 #include "db/error_log.h"
+#include "db/server_thread.h"
 #include "settings/settings.h"
 
 namespace db {
@@ -112,6 +113,7 @@ void close(MYSQL* connection)
 {
     if (!connection) return;
     forget_column_widths(connection);
+    forget_listing(connection);
     mysql_close(connection);
 }
 
