@@ -1,0 +1,92 @@
+#include "db/settled_write.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "common/deadline.h"
+#include "db/connection.h"
+#include "db/private_connection.h"
+#include "db/server_thread.h"
+#include "db/statement.h"
+
+namespace db {
+
+namespace {
+
+constexpr std::chrono::milliseconds default_settle_wait{3000};
+constexpr std::chrono::milliseconds poll_interval{20};
+std::atomic<std::chrono::milliseconds::rep> settle_wait_ms{default_settle_wait.count()};
+
+// A text no other statement carries, put into the statement as a comment: it
+// tells this very statement in the server's list of threads.
+std::string unique_mark()
+{
+    static std::mt19937_64 numbers{std::random_device{}()};
+    const std::uint64_t n = numbers();
+    static const char digits[] = "0123456789abcdef";
+    std::string mark = "/* nzt ";
+    for (int shift = 60; shift >= 0; shift -= 4) mark += digits[(n >> shift) & 0xF];
+    return mark + " */";
+}
+
+// Whether the old connection still runs the marked statement; nothing when it could not be asked.
+std::optional<bool> still_running(MYSQL* fresh, const server_thread& old, const std::string& mark)
+{
+    const auto set = query(fresh,
+                           "SELECT COUNT(*) AS `running` FROM `information_schema`.`PROCESSLIST` "
+                           "WHERE `ID` = ? AND `HOST` = ? AND `ID` <> CONNECTION_ID() AND LOCATE(?, `INFO`) > 0",
+                           {std::to_string(old.id), old.host, mark});
+    if (!set) return std::nullopt;
+    return set->number("running") > 0;
+}
+
+// Lets a statement still running on the server (waiting for a lock, a slow
+// server) end by itself, at most the settle wait: one that commits is a
+// success. False when the server could not be asked.
+bool let_statement_end(MYSQL* fresh, const server_thread& old, const std::string& mark)
+{
+    const auto until = std::min(common::steady::now() + std::chrono::milliseconds(settle_wait_ms.load()),
+                                common::action_deadline());
+    for (;;) {
+        const std::optional<bool> running = still_running(fresh, old, mark);
+        if (!running) return false;
+        if (!*running || common::steady::now() >= until) return true;
+        std::this_thread::sleep_for(poll_interval);
+    }
+}
+
+write_outcome settle(const server_thread& old, const std::string& mark, const write_lookup& look)
+{
+    private_connection fresh;
+    if (!fresh.get()) return write_outcome::unknown;
+    if (!let_statement_end(fresh.get(), old, mark)) return write_outcome::unknown;
+    // Idle or not: a statement held up in the network reaches an idle
+    // connection later and runs then, unless the connection is gone.
+    if (!end_server_thread(fresh.get(), old)) return write_outcome::unknown;
+    return look(fresh.get());
+}
+
+}  // namespace
+
+write_outcome settled_write(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values,
+                            const write_lookup& look)
+{
+    // Who to end should the link fail; without it nothing is sent.
+    const std::optional<server_thread> listing = listed_as(connection);
+    if (!listing) return write_outcome::not_written;
+    const std::string mark = unique_mark();
+    if (execute(connection, sql + " " + mark, values)) return write_outcome::written;
+    if (!link_lost(mysql_errno(connection))) return write_outcome::not_written;
+    return settle(*listing, mark, look);
+}
+
+void set_settle_wait(std::chrono::milliseconds wait)
+{
+    settle_wait_ms = wait.count() > 0 ? wait.count() : default_settle_wait.count();
+}
+
+}  // namespace db

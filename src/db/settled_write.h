@@ -1,0 +1,40 @@
+#pragma once
+// Writing so that the outcome is known. When the link fails after a write was
+// sent (a read timeout, a lost connection), the write may have landed, may
+// land later (still on its way, or waiting on the server) or may never land,
+// and a second try by the operator could record it twice. Such an outcome is
+// settled on a fresh connection before anyone is told: the statement is given
+// a short while to end, then its connection is ended on the server and seen
+// gone, so that nothing of it can land any more, and only then is the table
+// looked at.
+#include <mysql.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace db {
+
+enum class write_outcome {
+    written,      // the write is in the table
+    not_written,  // it is not, and will not be
+    unknown,      // it could not be found out: the records must be checked
+};
+
+// Looks on the fresh connection whether the write is in the table, once
+// nothing of it can land any more.
+using write_lookup = std::function<write_outcome(MYSQL* fresh)>;
+
+// Runs the write statement `sql` with `values` on `connection`. A failure that
+// left the link in place (the server refused the statement) is not_written; a
+// link that failed after sending is settled, `look` telling the outcome.
+write_outcome settled_write(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values,
+                            const write_lookup& look);
+
+// How long the settling lets a statement still running on the server go on
+// before its connection is ended; 0 restores the default (3000 ms). Tests
+// shorten it.
+void set_settle_wait(std::chrono::milliseconds wait);
+
+}  // namespace db
