@@ -5,7 +5,8 @@
 namespace common {
 
 namespace {
-thread_local steady::time_point current = steady::time_point::max();
+constexpr steady::time_point none = steady::time_point::max();
+thread_local steady::time_point current = none;
 }  // namespace
 
 action_time::action_time(std::chrono::milliseconds budget) : previous_(current)
@@ -15,11 +16,25 @@ action_time::action_time(std::chrono::milliseconds budget) : previous_(current)
 
 action_time::~action_time() { current = previous_; }
 
+action_reserve::action_reserve(std::chrono::milliseconds kept) : previous_(current)
+{
+    if (current != none) current -= kept;
+}
+
+action_reserve::~action_reserve() { current = previous_; }
+
+action_pause::action_pause() : previous_(current), started_(steady::now()) { current = none; }
+
+action_pause::~action_pause()
+{
+    current = previous_ == none ? none : previous_ + (steady::now() - started_);
+}
+
 steady::time_point action_deadline() { return current; }
 
 steady::duration time_left()
 {
-    if (current == steady::time_point::max()) return steady::duration::max();
+    if (current == none) return steady::duration::max();
     return std::max(current - steady::now(), steady::duration::zero());
 }
 

@@ -9,8 +9,10 @@ namespace common {
 
 using steady = std::chrono::steady_clock;
 
-// The default bound of one action.
-inline constexpr std::chrono::milliseconds action_budget{15000};
+// The default bound of one action's statements: the window answers within
+// 15 s of a press, and the handler's own work after its last statement (a
+// message, list cells) gets the last second.
+inline constexpr std::chrono::milliseconds action_budget{14000};
 
 // An action of this thread from construction to destruction. Within an action
 // already running, the earlier deadline holds.
@@ -23,6 +25,35 @@ public:
 
 private:
     steady::time_point previous_;
+};
+
+// Within an action: the steps in its scope end `kept` before the action's
+// deadline, which leaves that much for what must follow them. Outside any
+// action it changes nothing.
+class action_reserve {
+public:
+    explicit action_reserve(std::chrono::milliseconds kept);
+    ~action_reserve();
+    action_reserve(const action_reserve&) = delete;
+    action_reserve& operator=(const action_reserve&) = delete;
+
+private:
+    steady::time_point previous_;
+};
+
+// While a dialog is up the window answers: the action's clock stands still
+// and moves its deadline on by the time the dialog was shown. An action run
+// from the dialog's own event loop has its whole time.
+class action_pause {
+public:
+    action_pause();
+    ~action_pause();
+    action_pause(const action_pause&) = delete;
+    action_pause& operator=(const action_pause&) = delete;
+
+private:
+    steady::time_point previous_;
+    steady::time_point started_;
 };
 
 // The deadline of this thread's action; steady::time_point::max() outside any.

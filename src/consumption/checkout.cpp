@@ -6,6 +6,7 @@
 #include "common/whole_value.h"
 #include "consumption/checkout_panel.h"
 #include "consumption/cost_insert.h"
+#include "db/connection.h"
 #include "members/member_sums.h"
 #include "operators/operator_identity.h"
 #include "ui/controls.h"
@@ -47,6 +48,9 @@ void checkout()
     record.xm_money = total;
 
     const db::write_outcome outcome = insert_cost_record(record);
+    // Before anything else asks the server: a link that went down with the
+    // write leaves no figures to read in this action.
+    const bool link_down = db::link_down();
     if (outcome == db::write_outcome::not_written) {
         ui::show_balloon("操作失败，请检查网络及数据库", ui::mouse_x(), ui::mouse_y(), -1, false);
         return;
@@ -61,7 +65,10 @@ void checkout()
     }
     // Also when no row of the member is current (after a search, say): the
     // panel must not offer the money just spent, which the figures' hook sees to.
-    members::refresh_member_after_write(record.user_id);
+    if (link_down)
+        members::withdraw_member_figures(record.user_id);
+    else
+        members::refresh_member_after_write(record.user_id);
     // The refresh resets an open panel only for a card number it computes
     // figures of; the picks go in any case, or a second press would record the
     // same amount again.

@@ -179,6 +179,13 @@ void take_refreshed_balance(const std::string& balance)
 {
     if (!ui::panel(panel_name).visible()) return;
     ui::edit(balance_box).set_text(balance);
+    if (balance.empty()) {
+        // No figures: the server did not answer. The picks go and the empty
+        // balance refuses every new one; the items stay as listed instead of
+        // being asked again of a server that keeps the window waiting.
+        clear_checkout_picks();
+        return;
+    }
     open_checkout_panel();
 }
 

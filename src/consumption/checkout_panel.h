@@ -48,7 +48,8 @@ void show_checkout_picks();
 void checkout_panel_follows_row();
 
 // The selected member's sums were recomputed: an open panel takes the new
-// balance ("" when they could not be, which refuses every pick) and is reset.
+// balance and is reset. "" when they could not be: it refuses every pick, and
+// only the picks are emptied, the item list is not read again.
 void take_refreshed_balance(const std::string& balance);
 
 void bind_checkout_panel();

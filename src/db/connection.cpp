@@ -1,6 +1,8 @@
 #include "db/connection.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <errmsg.h>
 #include <mutex>
 #include <mysqld_error.h>
@@ -9,6 +11,7 @@
 
 #include <cstdio>
 
+#include "common/deadline.h"
 #include "db/column_widths.h"
 #include "db/error_log.h"
 #include "db/server_thread.h"
@@ -23,6 +26,19 @@ constexpr unsigned int connect_timeout_seconds = 3;
 // ends in a failure the caller reports.
 constexpr unsigned int default_read_write_timeout_seconds = 10;
 std::atomic<unsigned int> read_write_timeout_seconds{default_read_write_timeout_seconds};
+
+thread_local bool last_link_down = false;
+
+// The connect timeout within what is left of this thread's action, in the
+// whole seconds the client library takes (it also bounds the wait for the
+// server's greeting); 0 when not even one second is left.
+unsigned int connect_timeout_now()
+{
+    const common::steady::duration left = common::time_left();
+    if (left == common::steady::duration::max()) return connect_timeout_seconds;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    return static_cast<unsigned int>(std::min<long long>(seconds, connect_timeout_seconds));
+}
 
 // Said once on standard error, not at each of the many connects that follow.
 void report_refusal(const std::string& refusal)
@@ -63,6 +79,8 @@ std::string option_file_refusal(const std::string& file)
 MYSQL* connect(std::string* error)
 {
     library_init();
+    // Down until the connect succeeds.
+    note_link(true);
     const std::string file = option_file_path();
     // Without the file there is no host to go to; the library would fall back to localhost.
     struct stat info {};
@@ -78,12 +96,17 @@ MYSQL* connect(std::string* error)
         return nullptr;
     }
 
+    const unsigned int timeout = connect_timeout_now();
+    if (timeout == 0) {
+        log_not_tried("connect");
+        if (error) *error = "not tried: the action's time is up";
+        return nullptr;
+    }
     MYSQL* connection = mysql_init(nullptr);
     if (!connection) {
         if (error) *error = "out of memory";
         return nullptr;
     }
-    const unsigned int timeout = connect_timeout_seconds;
     // The port is a setting, so always TCP, also for a host named localhost.
     const unsigned int protocol = MYSQL_PROTOCOL_TCP;
     mysql_options(connection, MYSQL_READ_DEFAULT_FILE, file.c_str());
@@ -101,6 +124,7 @@ MYSQL* connect(std::string* error)
         mysql_close(connection);
         return nullptr;
     }
+    note_link(false);
     return connection;
 }
 
@@ -128,5 +152,9 @@ bool link_lost(unsigned int error)
     default: return false;
     }
 }
+
+bool link_down() { return last_link_down; }
+
+void note_link(bool down) { last_link_down = down; }
 
 }  // namespace db

@@ -59,4 +59,14 @@ void close(MYSQL* connection);
 // not, and the connection is of no further use.
 bool link_lost(unsigned int error);
 
+// Whether the last connect or statement of this thread failed because the
+// server could not be reached in time: no connection, a link lost or ended at
+// the action's deadline, or nothing tried since the action's time was up. A
+// success clears it. Read right after a write, it tells a handler that more
+// reads in the same action would only wait for nothing.
+bool link_down();
+
+// Notes the outcome of a connect or statement of this thread for link_down.
+void note_link(bool down);
+
 }  // namespace db

@@ -80,4 +80,9 @@ void log_failure(MYSQL* connection, const std::string& what, const std::vector<s
                  without_values(mysql_error(connection), values).c_str(), what.c_str());
 }
 
+void log_not_tried(const std::string& what)
+{
+    std::fprintf(stderr, "nzt: not tried, the action's time is up [%s]\n", what.c_str());
+}
+
 }  // namespace db

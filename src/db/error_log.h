@@ -23,4 +23,8 @@ std::string without_values(const std::string& error, const std::vector<std::stri
 // or "connect"). No bound value and no password reaches it.
 void log_failure(MYSQL* connection, const std::string& what, const std::vector<std::string>& values = {});
 
+// Writes one line to standard error: `what` (a statement's head, or
+// "connect") was not tried, the operator's action having used up its time.
+void log_not_tried(const std::string& what);
+
 }  // namespace db

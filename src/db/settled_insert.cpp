@@ -1,5 +1,6 @@
 #include "db/settled_insert.h"
 
+#include "common/deadline.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
 
@@ -43,10 +44,15 @@ write_outcome look_for_row(MYSQL* fresh, const row_insert& row, const std::strin
 
 write_outcome insert_row(const row_insert& row)
 {
-    MYSQL* connection = ensure_shared_connection();
-    // What "above" means for the row looked for, should the outcome be open.
-    const auto top =
-        query(connection, "SELECT MAX(" + quoted_name(row.id_column) + ") AS `top` FROM " + quoted_name(row.table));
+    MYSQL* connection = nullptr;
+    std::optional<record_set> top;
+    {
+        const common::action_reserve for_settling(settle_reserve);
+        connection = ensure_shared_connection();
+        // What "above" means for the row looked for, should the outcome be open.
+        top = query(connection, "SELECT MAX(" + quoted_name(row.id_column) + ") AS `top` FROM " +
+                                    quoted_name(row.table));
+    }
     // Nothing was sent that could write.
     if (!top) return write_outcome::not_written;
     const std::string highest = top->text("top").empty() ? "0" : top->text("top");

@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::chrono::milliseconds default_settle_wait{3000};
 constexpr std::chrono::milliseconds poll_interval{20};
+// Of the action's time: the wait for the statement ends this much before the
+// deadline, so that ending its connection and the look-up still have a chance.
+constexpr std::chrono::milliseconds kill_and_look_reserve{1000};
 std::atomic<std::chrono::milliseconds::rep> settle_wait_ms{default_settle_wait.count()};
 
 // A text no other statement carries, put into the statement as a comment: it
@@ -50,7 +53,7 @@ std::optional<bool> still_running(MYSQL* fresh, const server_thread& old, const 
 bool let_statement_end(MYSQL* fresh, const server_thread& old, const std::string& mark)
 {
     const auto until = std::min(common::steady::now() + std::chrono::milliseconds(settle_wait_ms.load()),
-                                common::action_deadline());
+                                common::action_deadline() - kill_and_look_reserve);
     for (;;) {
         const std::optional<bool> running = still_running(fresh, old, mark);
         if (!running) return false;
@@ -75,11 +78,15 @@ write_outcome settle(const server_thread& old, const std::string& mark, const wr
 write_outcome settled_write(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values,
                             const write_lookup& look)
 {
-    // Who to end should the link fail; without it nothing is sent.
-    const std::optional<server_thread> listing = listed_as(connection);
-    if (!listing) return write_outcome::not_written;
     const std::string mark = unique_mark();
-    if (execute(connection, sql + " " + mark, values)) return write_outcome::written;
+    std::optional<server_thread> listing;
+    {
+        const common::action_reserve for_settling(settle_reserve);
+        // Who to end should the link fail; without it nothing is sent.
+        listing = listed_as(connection);
+        if (!listing) return write_outcome::not_written;
+        if (execute(connection, sql + " " + mark, values)) return write_outcome::written;
+    }
     if (!link_lost(mysql_errno(connection))) return write_outcome::not_written;
     return settle(*listing, mark, look);
 }

@@ -22,6 +22,10 @@ enum class write_outcome {
     unknown,      // it could not be found out: the records must be checked
 };
 
+// What a write keeps of its action's time for settling it: the statements
+// before and of the write end this much before the action's deadline.
+inline constexpr std::chrono::milliseconds settle_reserve{4000};
+
 // Looks on the fresh connection whether the write is in the table, once
 // nothing of it can land any more.
 using write_lookup = std::function<write_outcome(MYSQL* fresh)>;

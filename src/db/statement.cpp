@@ -1,6 +1,8 @@
 #include "db/statement.h"
 
 #include "common/gbk.h"
+#include "db/connection.h"
+#include "db/deadline_watch.h"
 #include "db/error_log.h"
 
 namespace db {
@@ -54,14 +56,34 @@ std::optional<std::string> with_values(MYSQL* connection, const std::string& sql
     return out;
 }
 
+// Whether the statement may be sent: there is a connection, and this
+// thread's action has time left. A statement not sent fails as on a link down.
+bool may_send(MYSQL* connection, const std::string& sql)
+{
+    if (!connection) {
+        note_link(true);
+        return false;
+    }
+    if (!action_time_up()) return true;
+    log_not_tried(statement_head(sql));
+    note_link(true);
+    return false;
+}
+
+// Notes how the statement's failure left the link, and fails.
+bool failed(MYSQL* connection)
+{
+    note_link(link_lost(mysql_errno(connection)));
+    return false;
+}
+
 bool run(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
 {
-    if (!connection) return false;
     const auto text = with_values(connection, sql, values);
     if (!text) return false;
     if (mysql_real_query(connection, text->data(), text->size()) == 0) return true;
     log_failure(connection, statement_head(sql), values);
-    return false;
+    return failed(connection);
 }
 
 // The statement's result, stored; nullptr (and the error said) when it could not be taken.
@@ -76,21 +98,31 @@ MYSQL_RES* stored_result(MYSQL* connection, const std::string& sql, const std::v
 
 bool execute(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
 {
+    if (!may_send(connection, sql)) return false;
+    // Sending and taking the rows both wait for the server.
+    const deadline_watch watch(connection);
     if (!run(connection, sql, values)) return false;
     // A statement that returns rows must have them taken, or the connection stays busy.
     if (mysql_field_count(connection) > 0) {
         MYSQL_RES* result = stored_result(connection, sql, values);
-        if (!result) return false;
+        if (!result) return failed(connection);
         mysql_free_result(result);
     }
+    note_link(false);
     return true;
 }
 
 std::optional<record_set> query(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
 {
+    if (!may_send(connection, sql)) return std::nullopt;
+    const deadline_watch watch(connection);
     if (!run(connection, sql, values)) return std::nullopt;
     MYSQL_RES* result = stored_result(connection, sql, values);
-    if (!result) return std::nullopt;
+    if (!result) {
+        failed(connection);
+        return std::nullopt;
+    }
+    note_link(false);
     return record_set(result);
 }
 

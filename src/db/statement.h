@@ -15,6 +15,9 @@ namespace db {
 
 // Runs a statement. False for a null connection (no server is contacted), a
 // placeholder count that differs from the number of values, or a failure.
+// Within an operator action (common/deadline.h) a statement is not sent once
+// the action's time is up, and one still waiting for the server at the
+// deadline fails as on a lost link (its connection is of no further use).
 bool execute(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values = {});
 
 // Runs a SELECT and stores its whole result. nullopt on the same failures as

@@ -374,6 +374,19 @@ void refresh_member_after_write(const std::string& card)
     }
 }
 
+void withdraw_member_figures(const std::string& card)
+{
+    if (common::whole_value(card) == 0) return;
+    forget_member_figures(card);
+    const ui::list_view list = member_list();
+    const int r = list.current_row();
+    if (r >= 0 && list.cell(r, row::card) == card) {
+        if (selected_sums_hook()) selected_sums_hook()("");
+    } else if (member_sums_hook()) {
+        member_sums_hook()(card, "");
+    }
+}
+
 void set_selected_sums_hook(std::function<void(const std::string& balance)> hook)
 {
     selected_sums_hook() = std::move(hook);

@@ -75,6 +75,12 @@ std::optional<std::string> refresh_member_sums_of(const std::string& card);
 // so a search that hides the member does not keep its old figures.
 void refresh_member_after_write(const std::string& card);
 
+// In place of refresh_member_after_write when the write's link went down: no
+// computation is tried, the member's figures are withdrawn as after a failed
+// one (emptied in both lists, the hook told the balance ""), so no money that
+// may be gone stays on offer and the window answers at once.
+void withdraw_member_figures(const std::string& card);
+
 // Called at the end of every refresh_selected_member_sums that recomputed a row
 // or failed to, with the new balance or ""; the checkout registers what an
 // open checkout panel does.

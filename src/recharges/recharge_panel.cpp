@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/whole_value.h"
+#include "db/connection.h"
 #include "db/shared_connection.h"
 #include "members/member_list.h"
 #include "members/member_sums.h"
@@ -127,6 +128,9 @@ void recharge_existing_member()
     }
     pay_record record = panel_pay_record();
     const db::write_outcome outcome = insert_pay_record(record);
+    // Before anything else asks the server: a link that went down with the
+    // write leaves no figures to read in this action.
+    const bool link_down = db::link_down();
     if (outcome == db::write_outcome::not_written) {
         ui::show_tip_at_mouse(recharge_failed_text);
         ui::edit(amount_box).focus();
@@ -142,7 +146,10 @@ void recharge_existing_member()
     ui::panel("外形框_新增会员").set_visible(false);
     // Also when a search hides the member: its figures, and those the next
     // search shows, take the recharge all the same.
-    members::refresh_member_after_write(record.user_id);
+    if (link_down)
+        members::withdraw_member_figures(record.user_id);
+    else
+        members::refresh_member_after_write(record.user_id);
 }
 
 void create_member_with_recharge()

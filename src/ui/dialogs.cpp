@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <deque>
 
+#include "common/deadline.h"
 #include "ui/controls.h"
 #include "ui/gbk_input.h"
 #include "ui/platform.h"
@@ -60,7 +61,11 @@ bool message_box(const std::string& text, const std::string& title, box_kind kin
         box.setEscapeButton(QMessageBox::Cancel);  // Esc and closing the box count as Cancel
         break;
     }
-    box.exec();
+    {
+        // The box is the window answering: the action's clock stands still meanwhile.
+        const common::action_pause shown;
+        box.exec();
+    }
     return kind != box_kind::ok_cancel || box.clickedButton() == box.button(QMessageBox::Ok);
 }
 
@@ -80,7 +85,12 @@ std::optional<std::string> input_box(const std::string& prompt, const std::strin
         dialog.setStyleSheet(u"QLineEdit { lineedit-password-character: 42; }"_s);
     }
     if (auto* edit = dialog.findChild<QLineEdit*>()) detail::accept_only_gbk(edit);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    bool accepted = false;
+    {
+        const common::action_pause shown;
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted) return std::nullopt;
     return from_qt(dialog.textValue());
 }
 

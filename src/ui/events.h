@@ -5,6 +5,8 @@
 #include <QObject>
 #include <functional>
 
+#include "common/deadline.h"
+
 class QEvent;
 class QWidget;
 
@@ -36,9 +38,14 @@ private:
 };
 
 // Runs a handler held in a member; a copy, since the handler may rebind itself.
+// Each run is one operator action: whatever the handler asks of the server
+// shares one deadline, so the window answers again within a bounded time.
 inline void fire(const std::function<void()>& handler)
 {
-    if (auto copy = handler) copy();
+    if (auto copy = handler) {
+        const common::action_time action;
+        copy();
+    }
 }
 
 // One replaceable handler for a signal of a non-widget object (timer, menu item).
