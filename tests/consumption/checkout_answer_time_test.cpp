@@ -70,6 +70,13 @@ private:
     bool paused_ = false;
 };
 
+int count_of(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 // What the server does to the press.
 enum class fault { stopped, paused_before_press, paused_in_insert, lock_behind_lock };
 
@@ -120,6 +127,7 @@ TEST_P(CheckoutAnswerTime, OnePressAnswersWithinFifteenSeconds)
     std::unique_ptr<insert_lock> lock;
     test_env::held_connection third;
     std::chrono::milliseconds took{};
+    int connects = 1;
     switch (GetParam().what) {
     case fault::stopped:
         ASSERT_TRUE(test_env::stop_server());
@@ -132,7 +140,11 @@ TEST_P(CheckoutAnswerTime, OnePressAnswersWithinFifteenSeconds)
     case fault::paused_in_insert:
         lock = std::make_unique<insert_lock>("costlist");
         lock->once_insert_waits("costlist", 0ms, [&server] { server.pause(); });
+        ::testing::internal::CaptureStderr();
         took = timed_press();
+        // The settling's connect found the server gone: nothing more is asked
+        // of it, neither the member's figures nor the panel's items.
+        connects = count_of(::testing::internal::GetCapturedStderr(), "[connect]");
         break;
     case fault::lock_behind_lock:
         // A backup tool's or a schema change's table lock, queued behind the
@@ -164,7 +176,10 @@ TEST_P(CheckoutAnswerTime, OnePressAnswersWithinFifteenSeconds)
         EXPECT_EQ(u8(asked.front().text), u8(unknown_text));
         EXPECT_EQ(picks(), picks_state{});
         EXPECT_EQ(balance(), "");
+        // The items stay listed, not read again from a server that does not answer.
+        EXPECT_EQ(entries(), std::vector<std::string>{"足疗[88]"});
     }
+    EXPECT_EQ(connects, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerFaults, CheckoutAnswerTime,

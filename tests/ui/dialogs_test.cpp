@@ -7,8 +7,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <iterator>
 
+#include "common/deadline.h"
 #include "support/modal.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -78,6 +80,22 @@ TEST_F(UiDialogs, RealMessageBoxOkAndCancel)
     EXPECT_FALSE(ui::message_box(danger_text, "危险提示！！！", ui::box_kind::ok_cancel));
     when_modal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click(); });
     EXPECT_FALSE(ui::message_box(danger_text, "危险提示！！！", ui::box_kind::ok_cancel));
+}
+
+TEST_F(UiDialogs, TheOperatorsTimeWithABoxDoesNotCountAgainstTheAction)
+{
+    using namespace std::chrono_literals;
+    show_window();
+    const common::action_time action(200ms);
+    // The operator reads the box for longer than the action's whole time.
+    when_modal([](QWidget* modal) { QTimer::singleShot(400, modal, [modal] { modal->close(); }); });
+    ui::message_box("操作成功", "温馨提示", ui::box_kind::ok);
+    EXPECT_GT(common::time_left(), common::steady::duration::zero());
+    when_modal([](QWidget* modal) {
+        QTimer::singleShot(400, modal, [modal] { qobject_cast<QDialog*>(modal)->reject(); });
+    });
+    ui::input_box("请输入", "标题", false);
+    EXPECT_GT(common::time_left(), common::steady::duration::zero());
 }
 
 TEST_F(UiDialogs, RealMessageBoxIcons)

@@ -1,0 +1,93 @@
+// Connects and statements within one operator action's time, against the
+// test database: nothing waits past the action's deadline, whatever the
+// client library's own timeouts are.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "common/deadline.h"
+#include "db/connection.h"
+#include "db/private_connection.h"
+#include "db/stalling_proxy.h"
+#include "db/statement.h"
+#include "support/test_env.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using DeadlineWatch = test_env::db_test;
+using clock_type = std::chrono::steady_clock;
+
+std::chrono::milliseconds since(clock_type::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(clock_type::now() - start);
+}
+
+TEST_F(DeadlineWatch, AStatementStillWaitingAtTheDeadlineFailsAsALostLink)
+{
+    db::private_connection connection;
+    ASSERT_TRUE(connection.get());
+    const auto start = clock_type::now();
+    {
+        const common::action_time action(1000ms);
+        // The read timeout (10 s) alone would let it run its 5 s.
+        EXPECT_FALSE(db::execute(connection.get(), "SELECT SLEEP(5)"));
+    }
+    EXPECT_GE(since(start), 900ms);
+    EXPECT_LT(since(start), 3000ms);
+    EXPECT_TRUE(db::link_lost(mysql_errno(connection.get())));
+    EXPECT_TRUE(db::link_down());
+
+    // A statement that ends in time is not touched, and the link counts as up again.
+    db::private_connection next;
+    const common::action_time action(5000ms);
+    EXPECT_TRUE(db::query(next.get(), "SELECT SLEEP(0.2) AS `slept`"));
+    EXPECT_FALSE(db::link_down());
+}
+
+TEST_F(DeadlineWatch, NothingIsTriedOnceTheActionsTimeIsUp)
+{
+    db::private_connection connection;
+    ASSERT_TRUE(connection.get());
+    const auto start = clock_type::now();
+    {
+        const common::action_time action(0ms);
+        EXPECT_FALSE(db::execute(connection.get(), "INSERT INTO `xmlist` (`xm_name`) VALUES (?)", {"足疗"}));
+        EXPECT_TRUE(db::link_down());
+        const db::private_connection late;
+        EXPECT_EQ(late.get(), nullptr);
+    }
+    {
+        // Less than a whole second of connect timeout is no connect.
+        const common::action_time action(900ms);
+        const db::private_connection late;
+        EXPECT_EQ(late.get(), nullptr);
+    }
+    EXPECT_LT(since(start), 200ms);
+    EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM `xmlist`"), "0");
+    // The connection itself is fine: nothing was sent on it.
+    EXPECT_TRUE(db::execute(connection.get(), "SELECT 1"));
+}
+
+TEST_F(DeadlineWatch, AConnectWaitsAtMostTheTimeLeft)
+{
+    // A relay that takes the connection and answers nothing, as a stopped server's host does.
+    auto proxy = std::make_unique<stalling_proxy>();
+    ASSERT_TRUE(proxy->listening());
+    proxy->stall();
+    test_env::point_db_at_host(stalling_proxy::host);
+    const auto start = clock_type::now();
+    {
+        const common::action_time action(1500ms);
+        const db::private_connection connection;
+        EXPECT_EQ(connection.get(), nullptr);
+        EXPECT_TRUE(db::link_down());
+    }
+    // Not the 3 s of the connect timeout.
+    EXPECT_GE(since(start), 900ms);
+    EXPECT_LT(since(start), 1500ms);
+}
+
+}  // namespace
