@@ -9,7 +9,9 @@
 
 #include "common/deadline.h"
 #include "db/connection.h"
+#include "db/insert_lock.h"
 #include "db/private_connection.h"
+#include "db/settled_write.h"
 #include "db/stalling_proxy.h"
 #include "db/statement.h"
 #include "support/test_env.h"
@@ -88,6 +90,30 @@ TEST_F(DeadlineWatch, AConnectWaitsAtMostTheTimeLeft)
     // Not the 3 s of the connect timeout.
     EXPECT_GE(since(start), 900ms);
     EXPECT_LT(since(start), 1500ms);
+}
+
+TEST_F(DeadlineWatch, AWriteCutByTheDeadlineLeavesTimeToSettleIt)
+{
+    db::set_settle_wait(300ms);
+    insert_lock lock("xmlist");
+    db::private_connection connection;
+    ASSERT_TRUE(connection.get());
+    const auto look = [](MYSQL* fresh) {
+        const auto set = db::query(fresh, "SELECT COUNT(*) AS `n` FROM `xmlist`");
+        if (!set) return db::write_outcome::unknown;
+        return set->number("n") > 0 ? db::write_outcome::written : db::write_outcome::not_written;
+    };
+    db::write_outcome outcome = db::write_outcome::written;
+    {
+        // The insert waits on the lock past the action's time, not the read timeout's.
+        const common::action_time action(6000ms);
+        outcome = db::settled_write(connection.get(), "INSERT INTO `xmlist` (`xm_name`) VALUES (?)", {"足疗"}, look);
+    }
+    // Ended in time for its connection to be ended and the table looked at.
+    EXPECT_EQ(outcome, db::write_outcome::not_written);
+    lock.release();
+    EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM `xmlist`"), "0");
+    db::set_settle_wait(0ms);
 }
 
 }  // namespace
