@@ -51,9 +51,9 @@ void delete_current_member()
             [](MYSQL* connection, const operators::deleted_row& r) {
                 // Once nothing of the statement can land any more, a member no longer there is deleted.
                 const auto look = [&r](MYSQL* fresh) {
-                    const auto left = db::query(
-                        fresh, "SELECT COUNT(*) AS `left` FROM `nuanzutang`.`userlist` WHERE `user_id` = ?",
-                        {r[row::card]});
+                    const auto left =
+                        db::query(fresh, "SELECT COUNT(*) AS `left` FROM `nuanzutang`.`userlist` WHERE `user_id` = ?",
+                                  {r[row::card]});
                     if (!left) return db::write_outcome::unknown;
                     return left->number("left") == 0 ? db::write_outcome::written : db::write_outcome::not_written;
                 };

@@ -36,13 +36,11 @@ db::write_outcome mark_deleted(const record_deletion& d, MYSQL* connection, cons
     // Once nothing of the statement can land any more, the flag tells: a
     // record marked deleted is what the statement was for, whoever marked it.
     const auto look = [&](MYSQL* fresh) {
-        const auto flag = db::query(fresh,
-                                    "SELECT " + deleted + " AS `deleted` FROM " + table + " WHERE `" +
-                                        d.view.id_column + "` = ?",
-                                    {id});
+        const auto flag = db::query(
+            fresh, "SELECT " + deleted + " AS `deleted` FROM " + table + " WHERE `" + d.view.id_column + "` = ?", {id});
         if (!flag) return db::write_outcome::unknown;
         return flag->row_count() > 0 && flag->number("deleted") == 1 ? db::write_outcome::written
-                                                                      : db::write_outcome::not_written;
+                                                                     : db::write_outcome::not_written;
     };
     return db::settled_write(connection,
                              "UPDATE " + table + " SET " + deleted + " = 1, `" + d.notes_column + "` = " + notes +

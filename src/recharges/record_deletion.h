@@ -10,8 +10,8 @@ struct record_deletion {
     const char* menu;          // the list's pop-up menu and its item
     const char* item;
     const char* notes_column;
-    const char* ending;     // of the note: "删除了本条充值记录"
-    const char* done_text;  // the balloon before the id: "删除充值记录成功，ID为："
+    const char* ending;        // of the note: "删除了本条充值记录"
+    const char* done_text;     // the balloon before the id: "删除充值记录成功，ID为："
     const char* unknown_text;  // the error box when the outcome could not be found out
 };
 

@@ -66,8 +66,7 @@ extern const char* const failed_text;
 // `table`) refused by the server and once with the server out of reach: each
 // tells the operator in the balloon and asks nothing, and the refused one's
 // connection is closed.
-void expect_failures_told(const std::string& table, const std::string& event,
-                          const std::function<void()>& delete_row);
+void expect_failures_told(const std::string& table, const std::string& event, const std::function<void()>& delete_row);
 
 // The settling's wait for a statement still running shortened while the object lives.
 class settle_wait {
