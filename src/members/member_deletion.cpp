@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "db/settled_write.h"
 #include "db/statement.h"
 #include "members/member_list.h"
+#include "members/member_sums.h"
 #include "operators/deletion_steps.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -31,6 +33,14 @@ void hide_recharge_panel_of(const std::string& card)
         panel.set_visible(false);
 }
 
+// The member's open panels go and the whole list is loaded afresh, its sums task started.
+void forget_deleted_member(const std::string& card)
+{
+    hide_recharge_panel_of(card);
+    if (member_deleted_hook()) member_deleted_hook()(card);
+    reload_member_list();
+}
+
 }  // namespace
 
 void delete_current_member()
@@ -39,16 +49,36 @@ void delete_current_member()
         .list = "超级列表框_会员管理_会员列表",
         .statement =
             [](MYSQL* connection, const operators::deleted_row& r) {
-                return db::execute(connection, "DELETE FROM `nuanzutang`.`userlist` WHERE `user_id` = ?",
-                                   {r[row::card]});
+                // Once nothing of the statement can land any more, a member no longer there is deleted.
+                const auto look = [&r](MYSQL* fresh) {
+                    const auto left =
+                        db::query(fresh, "SELECT COUNT(*) AS `left` FROM `nuanzutang`.`userlist` WHERE `user_id` = ?",
+                                  {r[row::card]});
+                    if (!left) return db::write_outcome::unknown;
+                    return left->number("left") == 0 ? db::write_outcome::written : db::write_outcome::not_written;
+                };
+                return db::settled_write(connection, "DELETE FROM `nuanzutang`.`userlist` WHERE `user_id` = ?",
+                                         {r[row::card]}, look);
             },
         .succeeded =
             [](const operators::deleted_row& r) {
                 ui::show_tip_at_mouse("删除用户成功，用户ID为：" + r[row::card] + "、用户姓名为：" + r[row::name]);
-                hide_recharge_panel_of(r[row::card]);
-                if (member_deleted_hook()) member_deleted_hook()(r[row::card]);
-                reload_member_list();
+                forget_deleted_member(r[row::card]);
             },
+        .read_again =
+            [](const operators::deleted_row& r, db::write_outcome outcome) {
+                // Maybe gone: no open panel may go on recording onto the card.
+                if (outcome == db::write_outcome::unknown) {
+                    forget_deleted_member(r[row::card]);
+                    return;
+                }
+                // Not deleted: the list and the member's figures as the table
+                // has them, an open panel of the member taking the balance.
+                reload_member_list();
+                refresh_member_sums_of(r[row::card]);
+            },
+        .unknown_text = "删除结果未知：删除这位会员时与数据库的连接中断，无法确认是否已经删除。\r\n\r\n"
+                        "请稍后在会员列表中核对这位会员，如果仍在列表中，再重新删除。",
     });
 }
 

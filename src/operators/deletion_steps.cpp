@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "common/date_time.h"
+#include "common/deadline.h"
 #include "db/private_connection.h"
 #include "operators/operator_identity.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
 namespace operators {
+
+const char* const deletion_failed_text = "删除失败，请检查网络及数据库";
 
 bool deletion_allowed() { return op_boss_tel() == "Chief"; }
 
@@ -40,8 +43,24 @@ void delete_current_row(const row_deletion& deletion)
     if (row.empty() || row[0].empty()) return;
     if (!confirm_deletion()) return;
 
-    const db::private_connection connection;  // closed when the run ends, on every path
-    if (deletion.statement(connection.get(), row)) deletion.succeeded(row);
+    db::write_outcome outcome = db::write_outcome::unknown;
+    {
+        // The box was the window answering; the deletion's own work is bounded from here to the telling.
+        const common::action_time action;
+        const db::private_connection connection;  // closed when this work ends, on every path
+        outcome = deletion.statement(connection.get(), row);
+        if (outcome == db::write_outcome::written) {
+            deletion.succeeded(row);
+            return;
+        }
+        // Not written, or maybe written and maybe later: what the list and the
+        // figures show may no longer hold either way.
+        deletion.read_again(row, outcome);
+    }
+    if (outcome == db::write_outcome::not_written)
+        ui::show_tip_at_mouse(deletion_failed_text);
+    else
+        ui::message_box(deletion.unknown_text, "错误提示", ui::box_kind::ok_error);
 }
 
 void bind_deletion(const char* list, const char* menu, const char* item, std::function<void()> deletion)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "db/settled_write.h"
+
 namespace operators {
 
 // Only the operator whose login name is exactly "Chief" may delete: case and
@@ -30,15 +32,26 @@ using deleted_row = std::vector<std::string>;
 
 struct row_deletion {
     const char* list;  // form name of the list whose current row is deleted; column 0 holds the id
-    // The statement on the run's private connection; true when it ran without error.
-    std::function<bool(MYSQL* connection, const deleted_row& row)> statement;
-    // What follows a successful statement (the connection is still open).
+    // The statement on the run's private connection, its outcome settled when
+    // the link fails after sending (db::settled_write).
+    std::function<db::write_outcome(MYSQL* connection, const deleted_row& row)> statement;
+    // What follows a deletion that is in the table (the connection is still open).
     std::function<void(const deleted_row& row)> succeeded;
+    // What follows one that is not, or may be: the list and the figures it
+    // touches are read again, so that nothing that may be gone stays on offer.
+    std::function<void(const deleted_row& row, db::write_outcome outcome)> read_again;
+    // The error box's text when the outcome could not be found out.
+    const char* unknown_text;
 };
 
+// The balloon of a deletion that did not happen.
+extern const char* const deletion_failed_text;
+
 // One run: the permission, the current row (none, or an empty id: nothing),
-// its cells, the confirmation; then a private connection that lives to the end
-// of the run, whatever its outcome. A failed statement shows nothing.
+// its cells, the confirmation; then a private connection that lives while the
+// statement and what follows it run, within one action's time. A deletion
+// that did not happen is told in a balloon, one whose outcome is unknown in an
+// error box, each after the list and the figures were read again.
 void delete_current_row(const row_deletion& deletion);
 
 // The Delete key in `list` (modifiers not looked at) and the item of its pop-up

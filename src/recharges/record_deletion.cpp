@@ -5,6 +5,7 @@
 #include <string>
 
 #include "db/column_widths.h"
+#include "db/settled_write.h"
 #include "db/statement.h"
 #include "members/member_list.h"
 #include "members/member_sums.h"
@@ -23,7 +24,8 @@ enum column : int { record_id = 0, member_card = 1, member_name = 2 };
 // a shop's own table may allow, count as empty: CONCAT with NULL would give
 // NULL and lose the note. The whole is cut to the column's width as the server
 // declares it, in characters, so a narrow column takes the note too.
-bool mark_deleted(const record_deletion& d, MYSQL* connection, const std::string& id, const std::string& note)
+db::write_outcome mark_deleted(const record_deletion& d, MYSQL* connection, const std::string& id,
+                               const std::string& note)
 {
     const std::string table = std::string("`nuanzutang`.`") + d.view.table + "`";
     const std::string former = std::string("COALESCE(`") + d.notes_column + "`, '')";
@@ -31,10 +33,34 @@ bool mark_deleted(const record_deletion& d, MYSQL* connection, const std::string
     std::string notes = "IF(CHAR_LENGTH(" + former + ") = 0, ?, CONCAT(?, " + former + "))";
     if (const std::optional<std::int64_t> width = db::column_width(connection, {d.view.table, d.notes_column}))
         notes = "LEFT(" + notes + ", " + std::to_string(*width) + ")";
-    return db::execute(connection,
-                       "UPDATE " + table + " SET " + deleted + " = 1, `" + d.notes_column + "` = " + notes +
-                           " WHERE `" + d.view.id_column + "` = ? AND " + deleted + " <> 1",
-                       {note, note + "\r\n", id});
+    // Once nothing of the statement can land any more, the flag tells: a
+    // record marked deleted is what the statement was for, whoever marked it.
+    const auto look = [&](MYSQL* fresh) {
+        const auto flag = db::query(
+            fresh, "SELECT " + deleted + " AS `deleted` FROM " + table + " WHERE `" + d.view.id_column + "` = ?", {id});
+        if (!flag) return db::write_outcome::unknown;
+        return flag->row_count() > 0 && flag->number("deleted") == 1 ? db::write_outcome::written
+                                                                     : db::write_outcome::not_written;
+    };
+    return db::settled_write(connection,
+                             "UPDATE " + table + " SET " + deleted + " = 1, `" + d.notes_column + "` = " + notes +
+                                 " WHERE `" + d.view.id_column + "` = ? AND " + deleted + " <> 1",
+                             {note, note + "\r\n", id}, look);
+}
+
+// The view lists the record or not as the table now has it, and the figures of
+// the selected member and of the record's member are recomputed (or withdrawn
+// when they cannot be), in the member list and the backup list.
+void read_again(const record_deletion& d, const operators::deleted_row& row)
+{
+    requery_records(d.view);
+    members::refresh_selected_member_sums();
+    members::copy_sums_to_backup_list(members::copy_rows::selected);
+    // The record's member need not be the selected one.
+    ui::list_view list = members::member_list();
+    const int selected = list.current_row();
+    if (selected < 0 || list.cell(selected, members::member_list_row::card) != row[member_card])
+        members::refresh_member_sums_of(row[member_card]);
 }
 
 }  // namespace
@@ -50,15 +76,10 @@ void delete_current_record(const record_deletion& d)
         .succeeded =
             [&d](const operators::deleted_row& row) {
                 ui::show_tip_at_mouse(d.done_text + row[record_id] + "、用户姓名为：" + row[member_name]);
-                requery_records(d.view);
-                members::refresh_selected_member_sums();
-                members::copy_sums_to_backup_list(members::copy_rows::selected);
-                // The record's member need not be the selected one.
-                ui::list_view list = members::member_list();
-                const int selected = list.current_row();
-                if (selected < 0 || list.cell(selected, members::member_list_row::card) != row[member_card])
-                    members::refresh_member_sums_of(row[member_card]);
+                read_again(d, row);
             },
+        .read_again = [&d](const operators::deleted_row& row, db::write_outcome) { read_again(d, row); },
+        .unknown_text = d.unknown_text,
     });
 }
 

@@ -10,8 +10,9 @@ struct record_deletion {
     const char* menu;          // the list's pop-up menu and its item
     const char* item;
     const char* notes_column;
-    const char* ending;     // of the note: "删除了本条充值记录"
-    const char* done_text;  // the balloon before the id: "删除充值记录成功，ID为："
+    const char* ending;        // of the note: "删除了本条充值记录"
+    const char* done_text;     // the balloon before the id: "删除充值记录成功，ID为："
+    const char* unknown_text;  // the error box when the outcome could not be found out
 };
 
 // Deletes the record of the view's current row: the note first, then a line
@@ -19,7 +20,8 @@ struct record_deletion {
 // column's width as the server declares it. A record
 // deleted already keeps its first note. After success the view is queried
 // again and the figures of the selected member and of the record's member are
-// recomputed, in the member list and the backup list.
+// recomputed, in the member list and the backup list. A deletion that did not
+// happen, or may have, is told, after the same reading again.
 void delete_current_record(const record_deletion& deletion);
 
 // The Delete key in the view's list and the item of its pop-up menu.

@@ -3,11 +3,12 @@
 
 #include <QCursor>
 
+#include <chrono>
 #include <functional>
-
 #include <string>
 #include <vector>
 
+#include "db/connection.h"
 #include "members/member_list.h"
 #include "members/member_page_fixture.h"
 #include "operators/deletion_support.h"
@@ -26,6 +27,7 @@ using deletion_test::way;
 using members::backup_list;
 using members::member_list;
 using members_test::member_page_test;
+using namespace std::chrono_literals;
 
 constexpr const char* list_name = "超级列表框_会员管理_会员列表";
 
@@ -268,16 +270,44 @@ TEST_F(MemberDeletion, OpenPanelsOfTheDeletedMemberAreHidden)
     }
 }
 
-TEST_F(MemberDeletion, AFailedStatementShowsNothingAndClosesItsConnection)
+TEST_F(MemberDeletion, AFailedStatementIsToldReloadsTheListAndClosesItsConnection)
 {
     add_members();
     open_and_log_in();
     show_members();
-    deletion_test::expect_failures_silent("userlist", "DELETE", [] { delete_by(way::delete_key, 1); });
+    deletion_test::expect_failures_told("userlist", "DELETE", [] { delete_by(way::delete_key, 1); });
 
     EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(member_list().current_row(), 1);
+}
+
+// The deletion waits on a lock another client holds and goes on after the
+// program's read timeout: the operator learns what became of it.
+TEST_F(MemberDeletion, ADeletionSlowerThanTheReadTimeoutIsSettled)
+{
+    db::set_read_write_timeout(1);
+    add_members();
+    open_and_log_in();
+    show_members();
+    {
+        // Held past the settle wait: the deletion is ended and does not happen.
+        const deletion_test::settle_wait short_wait(300ms);
+        deletion_test::row_lock lock("userlist", "user_id", "2");
+        deletion_test::answer_danger_box(answer::ok);
+        delete_by(way::delete_key, row_of("2"));
+        EXPECT_EQ(u8(balloon().text), u8(deletion_test::failed_text));
+    }
+    EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "3", "4"}));
+
+    // Released half a second after the read timeout: the deletion commits, a success.
+    deletion_test::row_lock lock("userlist", "user_id", "2");
+    lock.once_waiting("DELETE FROM `nuanzutang`.`userlist`", 1500ms, [&lock] { lock.release(); });
+    deletion_test::answer_danger_box(answer::ok);
+    delete_by(way::delete_key, row_of("2"));
+    EXPECT_EQ(u8(balloon().text), u8("删除用户成功，用户ID为：2、用户姓名为：李四"));
+    EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "3", "4"}));
+    EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "3", "4"}));
 }
 
 }  // namespace

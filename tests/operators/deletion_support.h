@@ -2,12 +2,17 @@
 // What the tests of the three deletions share: the danger box answered as an
 // operator answers it, a fixed clock, statements made to fail on the server,
 // and the balloon cleared before an action.
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window_fixture.h"
 #include "common/date_time.h"
+#include "db/settled_write.h"
+#include "support/test_env.h"
+#include "ui/platform.h"
 
 namespace deletion_test {
 
@@ -51,10 +56,46 @@ public:
 
 using app_test::hide_balloon;
 
+// The dialogs asked so far but the danger boxes.
+std::vector<ui::testing::asked> boxes_besides_danger();
+
+// The balloon of a deletion that did not happen.
+extern const char* const failed_text;
+
 // Runs a confirmed deletion twice, once with its statement (`event` on
 // `table`) refused by the server and once with the server out of reach: each
-// shows nothing, and the refused one's connection is closed.
-void expect_failures_silent(const std::string& table, const std::string& event,
-                            const std::function<void()>& delete_row);
+// tells the operator in the balloon and asks nothing, and the refused one's
+// connection is closed.
+void expect_failures_told(const std::string& table, const std::string& event, const std::function<void()>& delete_row);
+
+// The settling's wait for a statement still running shortened while the object lives.
+class settle_wait {
+public:
+    explicit settle_wait(std::chrono::milliseconds wait) { db::set_settle_wait(wait); }
+    ~settle_wait() { db::set_settle_wait(std::chrono::milliseconds{0}); }
+    settle_wait(const settle_wait&) = delete;
+    settle_wait& operator=(const settle_wait&) = delete;
+};
+
+// A row locked for update by another client, so that a statement that changes
+// it waits on the server; and the means to act once such a statement waits.
+class row_lock {
+public:
+    row_lock(const std::string& table, const std::string& id_column, const std::string& id);
+    ~row_lock();
+    row_lock(const row_lock&) = delete;
+    row_lock& operator=(const row_lock&) = delete;
+
+    // The transaction ends; the waiting statement goes on.
+    void release();
+
+    // On a thread of its own: once a statement whose text begins with `start`
+    // waits on the server (at most 10 s), waits `delay` more and runs `act`.
+    void once_waiting(const std::string& start, std::chrono::milliseconds delay, std::function<void()> act);
+
+private:
+    test_env::held_connection holder_;
+    std::thread helper_;
+};
 
 }  // namespace deletion_test

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QListWidget>
+#include <QTest>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "db/connection.h"
+#include "db/stalling_proxy.h"
 
 #include "members/member_list.h"
 #include "members/member_sums.h"
@@ -15,6 +22,7 @@
 #include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -23,6 +31,7 @@ using app_test::u8;
 using deletion_test::answer;
 using deletion_test::way;
 using records_test::view_names;
+using namespace std::chrono_literals;
 
 struct deletion_kind {
     const view_names& view;
@@ -32,6 +41,7 @@ struct deletion_kind {
     const char* done_text;
     const char* notes_column;
     const char* stored_notes;  // what add_record writes into the notes
+    const char* unknown_text;  // the error box when the outcome could not be found out
 };
 
 const deletion_kind pays = {records_test::pay_view,
@@ -40,9 +50,18 @@ const deletion_kind pays = {records_test::pay_view,
                             "删除了本条充值记录",
                             "删除充值记录成功，ID为：",
                             "pay_notes",
-                            ""};
-const deletion_kind costs = {records_test::cost_view,    "消费操作",   "删除消费记录", "删除了本条消费记录",
-                             "删除消费记录成功，ID为：", "cost_notes", "{3}足疗[88]"};
+                            "",
+                            "删除结果未知：删除这条充值记录时与数据库的连接中断，无法确认是否已经删除。\r\n\r\n"
+                            "请稍后在充值记录中核对这条记录，如果它仍在列表中，再重新删除。"};
+const deletion_kind costs = {records_test::cost_view,
+                             "消费操作",
+                             "删除消费记录",
+                             "删除了本条消费记录",
+                             "删除消费记录成功，ID为：",
+                             "cost_notes",
+                             "{3}足疗[88]",
+                             "删除结果未知：删除这条消费记录时与数据库的连接中断，无法确认是否已经删除。\r\n\r\n"
+                             "请稍后在消费记录中核对这条记录，如果它仍在列表中，再重新删除。"};
 
 class RecordDeletion : public records_test::records_view_test,
                        public ::testing::WithParamInterface<const deletion_kind*> {
@@ -362,18 +381,161 @@ TEST_P(RecordDeletion, TheOpenCheckoutsMemberGetsItsNewBalanceWithNoRowCurrent)
     EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), after_1);
 }
 
-TEST_P(RecordDeletion, AFailedStatementShowsNothingAndClosesItsConnection)
+TEST_P(RecordDeletion, AFailedStatementIsToldAndClosesItsConnection)
 {
     add_record(kind().view, "10001", "2024-03-01 08:00:00");
     show_all_records();
-    deletion_test::expect_failures_silent(names().table, "UPDATE", [this] { delete_by(way::delete_key, 0); });
+    deletion_test::expect_failures_told(names().table, "UPDATE", [this] { delete_by(way::delete_key, 0); });
 
     EXPECT_EQ(stored("1"), (std::vector<std::string>{"0", kind().stored_notes}));
     EXPECT_EQ(list().row_count(), 1);
-    EXPECT_EQ(list().current_row(), 0);
+}
+
+// The record's member, 张三, holds recharge 1 of 100 and, in the consumption
+// view, consumption 1 of 88; the checkout panel is open on the member and
+// offers the balance, and one item of 88 can be picked. The cases below delete
+// record 1 of the view.
+class RecordDeletionFaults : public RecordDeletion {
+protected:
+    void SetUp() override
+    {
+        RecordDeletion::SetUp();
+        ASSERT_TRUE(test_env::sql("INSERT INTO `xmlist` (`xm_id`, `xm_name`, `xm_money`) VALUES (3, '足疗', '88')"));
+        add_member("1", "张三", "13800001111");
+        add_pay("1", "2024-03-01 08:00:00", "100", "0", "100");
+        if (!pays_view()) add_cost("1", "2024-03-02 08:00:00", "88");
+        show_members();
+        members::member_list().set_current_row(members::member_list().find_row(0, 0, "1"));
+        click("按钮_消费");
+        ASSERT_EQ(balance(), before());
+        show_all_records();
+        ASSERT_EQ(row_of("1"), 0);
+        ui::testing::clear();
+    }
+
+    bool pays_view() const { return &kind() == &pays; }
+    // The balance with the record and without it.
+    std::string before() const { return pays_view() ? "100" : "12"; }
+    std::string after() const { return pays_view() ? "0" : "100"; }
+    static std::string balance() { return ui::edit("编辑框_快速消费_现有余额").text(); }
+    // The deletion's statement as the server lists it.
+    std::string statement() const { return std::string("UPDATE `nuanzutang`.`") + names().table + "`"; }
+
+    void delete_record() const
+    {
+        deletion_test::answer_danger_box(answer::ok);
+        delete_by(way::delete_key, row_of("1"));
+    }
+
+    // A double click on the item of 88 in the open checkout panel, picked when
+    // the balance allows it: the checkout's total after it ("" when nothing
+    // could be picked, an item list that could not be read included).
+    static std::string pick_88()
+    {
+        auto* items = qobject_cast<QListWidget*>(ui::list_box("列表框_快速消费_消费项目清单").widget());
+        if (!items) return "no item list";
+        const QList<QListWidgetItem*> found = items->findItems(ui::to_qt("足疗[88]"), Qt::MatchExactly);
+        if (found.isEmpty()) return ui::edit("编辑框_快速消费_消费总金额").text();
+        const QPoint at = items->visualItemRect(found.first()).center();
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(items->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(items->viewport(), Qt::LeftButton, {}, at);
+        return ui::edit("编辑框_快速消费_消费总金额").text();
+    }
+};
+
+// The deletion waits on a lock of another client and the lock goes half a
+// second after the program's read timeout: the deletion commits then, and the
+// checkout offers the money it took no more.
+TEST_P(RecordDeletionFaults, ADeletionThatCommitsAfterTheReadTimeoutIsASuccess)
+{
+    db::set_read_write_timeout(1);
+    deletion_test::row_lock lock(names().table, names().id_column, "1");
+    lock.once_waiting(statement(), 1500ms, [&lock] { lock.release(); });
+    delete_record();
+
+    EXPECT_EQ(u8(balloon().text), u8(kind().done_text + std::string("1、用户姓名为：张三")));
+    EXPECT_TRUE(deletion_test::boxes_besides_danger().empty());
+    EXPECT_EQ(stored("1").at(0), "1");
+    EXPECT_EQ(row_of("1"), -1);
+    EXPECT_EQ(balance_of(members::member_list(), "1"), after());
+    EXPECT_EQ(balance(), after());
+    if (pays_view()) {
+        EXPECT_EQ(pick_88(), "") << "the deleted recharge pays for the item";
+    }
+}
+
+// The lock stays past the settling's wait: the deletion is ended on the server
+// and the operator told; it does not land once the lock goes.
+TEST_P(RecordDeletionFaults, ADeletionEndedWhileItWaitsIsToldAndLandsNever)
+{
+    db::set_read_write_timeout(1);
+    const deletion_test::settle_wait short_wait(300ms);
+    {
+        deletion_test::row_lock lock(names().table, names().id_column, "1");
+        delete_record();
+        EXPECT_EQ(u8(balloon().text), u8(deletion_test::failed_text));
+        EXPECT_TRUE(deletion_test::boxes_besides_danger().empty());
+    }
+    EXPECT_EQ(stored("1").at(0), "0");
+    EXPECT_EQ(row_of("1"), 0);
+    EXPECT_EQ(balance(), before());
+
+    // Deleting again, with nothing in the way, deletes it.
+    delete_record();
+    EXPECT_EQ(u8(balloon().text), u8(kind().done_text + std::string("1、用户姓名为：张三")));
+    EXPECT_EQ(stored("1").at(0), "1");
+    EXPECT_EQ(balance(), after());
+}
+
+// With the server stopped nothing is deleted: the operator is told, and the
+// member's figures, which cannot be read, are offered no more.
+TEST_P(RecordDeletionFaults, ADeletionWithTheServerStoppedIsToldAndOffersNoBalance)
+{
+    const test_env::server_kept_running keep;
+    ASSERT_TRUE(test_env::stop_server());
+    delete_record();
+    EXPECT_EQ(u8(balloon().text), u8(deletion_test::failed_text));
+    EXPECT_TRUE(deletion_test::boxes_besides_danger().empty());
+    EXPECT_EQ(balance(), "");
+    EXPECT_EQ(balance_of(members::member_list(), "1"), "");
+    EXPECT_EQ(pick_88(), "");
+    ASSERT_TRUE(test_env::start_server());
+    EXPECT_EQ(stored("1").at(0), "0");
+}
+
+// The link to the server stalls while the deletion waits on a lock: nothing
+// can find out whether it lands, and it does once the lock goes. The operator
+// is told the outcome is unknown, and no balance that may be gone is offered.
+TEST_P(RecordDeletionFaults, ADeletionWhoseOutcomeCannotBeFoundOutSaysSoAndOffersNoBalance)
+{
+    auto proxy = std::make_unique<stalling_proxy>();
+    ASSERT_TRUE(proxy->listening());
+    test_env::point_db_at_host(stalling_proxy::host);
+    db::set_read_write_timeout(1);
+    {
+        deletion_test::row_lock lock(names().table, names().id_column, "1");
+        lock.once_waiting(statement(), 0ms, [&proxy] { proxy->stall(); });
+        // The danger box and the box that tells, both answered OK.
+        ui::testing::push_answer(true);
+        ui::testing::push_answer(true);
+        delete_by(way::delete_key, row_of("1"));
+        const std::vector<ui::testing::asked> told = deletion_test::boxes_besides_danger();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(u8(told[0].text), u8(kind().unknown_text));
+        EXPECT_EQ(told[0].kind, ui::box_kind::ok_error);
+        EXPECT_EQ(balance(), "");
+        EXPECT_EQ(balance_of(members::member_list(), "1"), "");
+        EXPECT_EQ(pick_88(), "");
+    }
+    EXPECT_TRUE(test_env::wait_until([this] { return stored("1").at(0) == "1"; }));
+    proxy.reset();
+    test_env::point_db_at_test_db();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViews, RecordDeletion, ::testing::Values(&pays, &costs),
+                         [](const auto& info) { return info.param == &pays ? "recharges" : "consumption"; });
+INSTANTIATE_TEST_SUITE_P(BothViews, RecordDeletionFaults, ::testing::Values(&pays, &costs),
                          [](const auto& info) { return info.param == &pays ? "recharges" : "consumption"; });
 
 }  // namespace
