@@ -25,10 +25,7 @@ action_reserve::~action_reserve() { current = previous_; }
 
 action_pause::action_pause() : previous_(current), started_(steady::now()) { current = none; }
 
-action_pause::~action_pause()
-{
-    current = previous_ == none ? none : previous_ + (steady::now() - started_);
-}
+action_pause::~action_pause() { current = previous_ == none ? none : previous_ + (steady::now() - started_); }
 
 steady::time_point action_deadline() { return current; }
 

@@ -50,8 +50,8 @@ write_outcome insert_row(const row_insert& row)
         const common::action_reserve for_settling(settle_reserve);
         connection = ensure_shared_connection();
         // What "above" means for the row looked for, should the outcome be open.
-        top = query(connection, "SELECT MAX(" + quoted_name(row.id_column) + ") AS `top` FROM " +
-                                    quoted_name(row.table));
+        top =
+            query(connection, "SELECT MAX(" + quoted_name(row.id_column) + ") AS `top` FROM " + quoted_name(row.table));
     }
     // Nothing was sent that could write.
     if (!top) return write_outcome::not_written;

@@ -91,9 +91,8 @@ TEST_F(UiDialogs, TheOperatorsTimeWithABoxDoesNotCountAgainstTheAction)
     when_modal([](QWidget* modal) { QTimer::singleShot(400, modal, [modal] { modal->close(); }); });
     ui::message_box("操作成功", "温馨提示", ui::box_kind::ok);
     EXPECT_GT(common::time_left(), common::steady::duration::zero());
-    when_modal([](QWidget* modal) {
-        QTimer::singleShot(400, modal, [modal] { qobject_cast<QDialog*>(modal)->reject(); });
-    });
+    when_modal(
+        [](QWidget* modal) { QTimer::singleShot(400, modal, [modal] { qobject_cast<QDialog*>(modal)->reject(); }); });
     ui::input_box("请输入", "标题", false);
     EXPECT_GT(common::time_left(), common::steady::duration::zero());
 }
