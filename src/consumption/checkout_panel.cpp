@@ -180,9 +180,10 @@ void take_refreshed_balance(const std::string& balance)
     if (!ui::panel(panel_name).visible()) return;
     ui::edit(balance_box).set_text(balance);
     if (balance.empty()) {
-        // No figures: the server did not answer. The picks go and the empty
-        // balance refuses every new one; the items stay as listed instead of
-        // being asked again of a server that keeps the window waiting.
+        // No figures: the server failed to give them. The picks go and the
+        // empty balance refuses every new one; the items stay as listed
+        // instead of being asked again of a server that may keep the window
+        // waiting.
         clear_checkout_picks();
         return;
     }
