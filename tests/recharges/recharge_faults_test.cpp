@@ -120,6 +120,30 @@ TEST_F(RechargeFaults, AWriteThatCannotBeSettledEmptiesTheAmountAndSaysSo)
     EXPECT_EQ(pay_rows(), "2");
 }
 
+TEST_F(RechargeFaults, AnInsertHeldUpInTheNetworkNeverLandsOnceTheRechargeFailed)
+{
+    auto proxy = std::make_unique<stalling_proxy>();
+    ASSERT_TRUE(proxy->listening());
+    test_env::point_db_at_host(stalling_proxy::host);
+    std::uint32_t now = 0;
+    db::set_millisecond_clock([&now] { return now; });
+    ready_to_recharge();
+    now += 60001;  // the shared connection is made anew, through the relay
+    proxy->hold_from("INSERT INTO `paylist`");
+    press(confirm);
+    EXPECT_TRUE(balloon_says(failed_text));
+    EXPECT_EQ(ui::edit(amount_box).text(), "50");
+
+    // The held insert reaches the server once the settling is over.
+    proxy->release();
+    EXPECT_TRUE(test_env::wait_until([&proxy] { return proxy->held_open() == 0; }));
+    EXPECT_EQ(pay_rows(), "1");
+    press(confirm);
+    EXPECT_TRUE(balloon_says("充值成功"));
+    EXPECT_EQ(pay_rows(), "2");
+    EXPECT_EQ(balance_cell(), "150");
+}
+
 TEST_F(RechargeFaults, AFirstRechargeThatCannotBeSettledEmptiesTheAmountToo)
 {
     auto proxy = std::make_unique<stalling_proxy>();
