@@ -51,8 +51,7 @@ struct comparison {
 };
 std::optional<comparison> compared(MYSQL* fresh, const new_row& row, std::size_t i)
 {
-    const std::optional<column_definition> d =
-        column_definition_of(fresh, {row.table.c_str(), row.columns[i].c_str()});
+    const std::optional<column_definition> d = column_definition_of(fresh, {row.table.c_str(), row.columns[i].c_str()});
     if (!d) return std::nullopt;
     const std::string column = quoted_name(row.columns[i]);
     std::string value = row.values[i];
@@ -76,9 +75,8 @@ write_outcome look_for_row(MYSQL* fresh, const new_row& row, const std::string& 
     for (std::size_t i = 0; i < row.columns.size(); ++i) {
         const std::optional<comparison> c = compared(fresh, row, i);
         if (!c) return write_outcome::unknown;
-        const bool key = row.key_columns.empty() ||
-                         std::find(row.key_columns.begin(), row.key_columns.end(), row.columns[i]) !=
-                             row.key_columns.end();
+        const bool key = row.key_columns.empty() || std::find(row.key_columns.begin(), row.key_columns.end(),
+                                                              row.columns[i]) != row.key_columns.end();
         (key ? picked : whole) += " AND " + c->sql;
         (key ? picked_values : whole_values).push_back(c->value);
     }
