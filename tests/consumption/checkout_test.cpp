@@ -228,6 +228,19 @@ TEST_F(Checkout, TheNotesAndTheTotalStopAtTheirColumnsWidths)
     EXPECT_EQ(notes->toPlainText().size(), 4000);
     press("按钮_快速消费_确定结账");
     EXPECT_EQ(test_env::sql_value("SELECT CHAR_LENGTH(`cost_notes`) FROM `costlist`"), "4000");
+
+    // A shop's TINYTEXT notes: 255 bytes, 127 GBK characters.
+    const test_env::altered_column tiny("costlist", "cost_notes", "TINYTEXT NOT NULL");
+    db::reset_shared_connection();  // as after the pause that reopens it
+    open_for("10001");
+    type_total("88");
+    notes->clear();
+    notes->setFocus();
+    notes->paste();
+    EXPECT_EQ(notes->toPlainText().size(), 127);
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(u8(app_test::balloon().text), u8("操作成功"));
+    EXPECT_EQ(test_env::sql_value("SELECT CHAR_LENGTH(`cost_notes`) FROM `costlist`"), "127");
 }
 
 TEST_F(Checkout, AMemberWithoutFiguresToRecomputeStillLosesThePicks)
