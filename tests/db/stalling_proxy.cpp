@@ -53,12 +53,13 @@ stalling_proxy::~stalling_proxy()
 void stalling_proxy::relay()
 {
     const char* upstream_host = std::getenv("NZT_TEST_DB_HOST");
-    std::vector<int> fds;  // pairs: client, upstream
+    std::vector<int> fds;      // pairs: client, upstream
+    std::vector<char> ended;  // per fd: its peer hung up; the other side is kept open
     for (;;) {
         std::vector<pollfd> watched{{wake_[0], POLLIN, 0}, {listen_fd_, POLLIN, 0}};
         // A stalled relay reads nothing more, so nothing more is answered.
         if (!stalled_)
-            for (const int fd : fds) watched.push_back({fd, POLLIN, 0});
+            for (std::size_t k = 0; k < fds.size(); ++k) watched.push_back({ended[k] ? -1 : fds[k], POLLIN, 0});
         if (poll(watched.data(), watched.size(), 100) < 0) continue;
         if (watched[0].revents) break;
         if (watched[1].revents & POLLIN) {
@@ -68,6 +69,7 @@ void stalling_proxy::relay()
             if (client >= 0 && connect(upstream, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
                 fds.push_back(client);
                 fds.push_back(upstream);
+                ended.resize(fds.size());
             } else {
                 if (client >= 0) close(client);
                 close(upstream);
@@ -79,7 +81,10 @@ void stalling_proxy::relay()
             const int to = fds[k ^ 1];
             char buffer[16384];
             const ssize_t n = read(watched[i].fd, buffer, sizeof buffer);
-            if (n > 0) (void)!write(to, buffer, static_cast<std::size_t>(n));
+            if (n > 0)
+                (void)!write(to, buffer, static_cast<std::size_t>(n));
+            else
+                ended[k] = 1;
         }
     }
     for (const int fd : fds) close(fd);

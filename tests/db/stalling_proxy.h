@@ -1,7 +1,9 @@
 #pragma once
 // A TCP relay to the test database on 127.0.0.3 at the database port that can
 // be told to stop relaying, as a server stopped with SIGSTOP after the connect
-// would: the connection stays open and nothing more comes back.
+// would: the connection stays open and nothing more comes back. A hang-up is
+// not passed on either: when the server ends a connection, the program's side
+// stays open, as behind a relay or firewall that keeps it.
 #include <atomic>
 #include <string>
 #include <thread>
