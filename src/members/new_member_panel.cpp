@@ -51,8 +51,8 @@ void fit_member_panel_boxes()
     // The name goes with the member into every record written for them.
     MYSQL* connection = db::ensure_shared_connection();
     ui::set_max_lengths({
-        {name_box,
-         db::narrowest_width(connection, {{"userlist", "user_name"}, {"paylist", "user_name"}, {"costlist", "user_name"}})},
+        {name_box, db::narrowest_width(
+                       connection, {{"userlist", "user_name"}, {"paylist", "user_name"}, {"costlist", "user_name"}})},
         {phone_box, db::column_width(connection, {"userlist", "user_tel"})},
         {"编辑框_新增会员_充值金额", db::column_width(connection, {"paylist", "pay_money"})},
         {"编辑框_新增会员_充值赠送", db::column_width(connection, {"paylist", "pay_give"})},

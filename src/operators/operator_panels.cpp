@@ -27,9 +27,9 @@ void fit_operator_boxes()
 {
     MYSQL* connection = db::ensure_shared_connection();
     ui::set_max_lengths({
-        {"编辑框_新增管理员_姓名", db::narrowest_width(connection, {{"bosslist", "boss_name"},
-                                                                    {"paylist", "boss_name"},
-                                                                    {"costlist", "boss_name"}})},
+        {"编辑框_新增管理员_姓名",
+         db::narrowest_width(connection,
+                             {{"bosslist", "boss_name"}, {"paylist", "boss_name"}, {"costlist", "boss_name"}})},
         {"编辑框_新增管理员_手机号", db::column_width(connection, {"bosslist", "boss_tel"})},
     });
 }

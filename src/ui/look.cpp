@@ -48,7 +48,8 @@ void use_chinese()
     // The window still opens, but Qt's buttons and menus speak English; whoever
     // runs the program should hear why.
     const QString file = folder + u"/qtbase_zh_CN.qm"_s;
-    std::fprintf(stderr, "nzt: Qt's Chinese translations could not be loaded from %s, so Qt's own buttons and menus "
+    std::fprintf(stderr,
+                 "nzt: Qt's Chinese translations could not be loaded from %s, so Qt's own buttons and menus "
                  "show English (Debian package qt6-translations-l10n)\n",
                  QFile::encodeName(file).constData());
 }

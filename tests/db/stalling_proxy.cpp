@@ -53,7 +53,7 @@ stalling_proxy::~stalling_proxy()
 void stalling_proxy::relay()
 {
     const char* upstream_host = std::getenv("NZT_TEST_DB_HOST");
-    std::vector<int> fds;      // pairs: client, upstream
+    std::vector<int> fds;     // pairs: client, upstream
     std::vector<char> ended;  // per fd: its peer hung up; the other side is kept open
     for (;;) {
         std::vector<pollfd> watched{{wake_[0], POLLIN, 0}, {listen_fd_, POLLIN, 0}};

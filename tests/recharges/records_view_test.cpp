@@ -263,7 +263,8 @@ TEST_P(RecordsView, AFailedReadListsNothingAndSaysSoInsteadOfTotals)
         const char* what;
         std::function<bool()> fail;
     } cases[] = {
-        {"no server at the address", [] {
+        {"no server at the address",
+         [] {
              test_env::point_db_at_nothing();
              db::reset_shared_connection();
              return true;
