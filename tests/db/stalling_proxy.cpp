@@ -152,9 +152,10 @@ void stalling_proxy::relay()
             const ssize_t n = read(watched[i].fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                // That side has ended (or failed): the other learns it, and
-                // the side is no longer watched.
-                shutdown(to, SHUT_WR);
+                // That side has ended (or failed) and is no longer watched.
+                // The server learns that the program hung up; the program is
+                // not told of the server's hang-up (see the header).
+                if (from_client) shutdown(to, SHUT_WR);
                 (from_client ? l.from_client : l.from_upstream) = false;
                 continue;
             }

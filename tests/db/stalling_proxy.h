@@ -1,7 +1,9 @@
 #pragma once
 // A TCP relay to the test database on 127.0.0.3 at the database port that can
 // be told to stop relaying, as a server stopped with SIGSTOP after the connect
-// would: the connection stays open and nothing more comes back. It can also
+// would: the connection stays open and nothing more comes back. The server's
+// hang-up is not passed on: when the server ends a connection, the program's
+// side stays open, as behind a relay or firewall that keeps it. It can also
 // hold what one client sends, as a network outage does that TCP outlasts by
 // resending: the bytes arrive at the server only when the relay releases them,
 // long after the client gave up waiting, while new connections get through.
