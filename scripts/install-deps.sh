@@ -3,7 +3,7 @@
 # only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libmariadb-dev mariadb-server
-          libgtest-dev googletest libsodium-dev fonts-wqy-microhei unicode-data python3 xvfb xauth iproute2)
+          libgtest-dev googletest libsodium-dev fonts-wqy-microhei unicode-data python3 xvfb xauth libxtst-dev iproute2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -9,9 +9,10 @@
 #include "consumption/checkout.h"
 #include "consumption/text_between.h"
 #include "consumption/xm_catalogue.h"
+#include "db/column_widths.h"
 #include "db/shared_connection.h"
 #include "members/member_list.h"
-#include "operators/stored_boxes.h"
+#include "ui/controls.h"
 #include "ui/platform.h"
 
 namespace consumption {
@@ -26,9 +27,11 @@ const char* const total_box = "编辑框_快速消费_消费总金额";
 const char* const count_box = "编辑框_快速消费_消费项目数";
 const char* const after_box = "编辑框_快速消费_消费后余额";
 const char* const notes_box = "编辑框_快速消费_备注";
+const char* const name_box = "编辑框_快速消费_姓名";
 const char* const item_list = "列表框_快速消费_消费项目清单";
 const char* const picks_list = "列表框_快速消费_结账清单";
 const char* const short_of_money = "余额不足，不能消费";
+const char* const notes_full = "备注已满，不能再添加项目";
 
 // The items of the last fill by id; window thread only.
 std::unordered_map<std::int64_t, checkout_entry>& filled_items()
@@ -44,14 +47,16 @@ void set_balance_after()
     ui::edit(after_box).set_text(std::to_string(common::subtract_whole(whole_of(balance_box), whole_of(total_box))));
 }
 
+// A pick's line in the notes: the item's id before its text.
+std::string notes_line(std::int64_t id, const std::string& text) { return "{" + std::to_string(id) + "}" + text; }
+
 // One line per pick, in picking order; the notes put the item's id before each.
 std::string pick_lines(const ui::item_box& picks, bool with_ids)
 {
     std::string lines;
     for (int i = 0; i < picks.count(); ++i) {
         if (i > 0) lines += "\r\n";
-        if (with_ids) lines += "{" + std::to_string(picks.item_value(i)) + "}";
-        lines += picks.item_text(i);
+        lines += with_ids ? notes_line(picks.item_value(i), picks.item_text(i)) : picks.item_text(i);
     }
     return lines;
 }
@@ -77,21 +82,24 @@ void open_checkout_panel()
     const std::string name = members_list.cell(row, members::member_list_row::name);
     if (card.empty()) return;
 
-    // The total is written as the amount charged and as the item amount.
-    static const operators::stored_box boxes[] = {
-        {total_box, {{"costlist", "cost_money"}, {"costlist", "xm_money"}}},
-        {notes_box, {{"costlist", "cost_notes"}}},
-    };
-    operators::fit_boxes_to_columns(boxes);
+    // The total is written as the amount charged and as the item amount. The
+    // name, as the member list holds it, is cut to what the record's column
+    // holds, as the box takes it below.
+    MYSQL* connection = db::ensure_shared_connection();
+    ui::set_max_lengths({
+        {total_box, db::narrowest_width(connection, {{"costlist", "cost_money"}, {"costlist", "xm_money"}})},
+        {notes_box, db::column_width(connection, {"costlist", "cost_notes"})},
+        {name_box, db::column_width(connection, {"costlist", "user_name"})},
+    });
     ui::control panel = ui::panel(panel_name);
     ui::control consume = ui::button("按钮_消费");
     panel.move(ui::tabs("选择夹1").width() - panel.width() - 5, consume.top() + consume.height() + 5);
     panel.set_visible(true);
     ui::edit("编辑框_快速消费_卡号").set_text(card);
-    ui::edit("编辑框_快速消费_姓名").set_text(name);
+    ui::edit(name_box).set_text(name);
     // A member without a name is told by the phone number, in a box over the name.
     ui::control phone = ui::edit("编辑框_快速消费_手机号");
-    phone.set_visible(ui::edit("编辑框_快速消费_姓名").text().empty());
+    phone.set_visible(ui::edit(name_box).text().empty());
     phone.set_text("本会员姓名为空\r\n----------------\r\n手机号[" +
                    members_list.cell(row, members::member_list_row::tel) + "]");
     ui::edit(balance_box).set_text(members_list.cell(row, members::member_list_row::balance));
@@ -144,12 +152,21 @@ void add_checkout_item()
         return;
     }
     ui::item_box picks = ui::list_box(picks_list);
+    // The notes list every pick: one whose line the notes column cannot take
+    // would be charged without being listed.
+    std::string notes = pick_lines(picks, true);
+    if (picks.count() > 0) notes += "\r\n";
+    notes += notes_line(items.item_value(current), text);
+    if (!ui::edit(notes_box).holds(notes)) {
+        ui::show_balloon(notes_full, ui::mouse_x(), ui::mouse_y(), -1, true);
+        return;
+    }
     picks.add_item(text, items.item_value(current));
     ui::edit(total_box).set_text(std::to_string(*total));
     ui::edit(count_box).set_text(std::to_string(common::add_whole(whole_of(count_box), 1)));
     set_balance_after();
     ui::edit(notes_box).set_text("");
-    ui::edit(notes_box).set_text(pick_lines(picks, true));
+    ui::edit(notes_box).set_text(notes);
 }
 
 void guard_checkout_total()

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "common/whole_value.h"
+#include "db/column_widths.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
 #include "operators/password_reentry.h"
-#include "operators/stored_boxes.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
@@ -36,11 +36,11 @@ void open_xm_panel()
     panel.set_visible(false);
     ui::process_events();
     // A checkout of one item writes its name into the record too.
-    static const operators::stored_box boxes[] = {
-        {"编辑框_项目名称", {{"xmlist", "xm_name"}, {"costlist", "xm_name"}}},
-        {"编辑框_项目金额", {{"xmlist", "xm_money"}}},
-    };
-    operators::fit_boxes_to_columns(boxes);
+    MYSQL* connection = db::ensure_shared_connection();
+    ui::set_max_lengths({
+        {"编辑框_项目名称", db::narrowest_width(connection, {{"xmlist", "xm_name"}, {"costlist", "xm_name"}})},
+        {"编辑框_项目金额", db::column_width(connection, {"xmlist", "xm_money"})},
+    });
     ui::control button = ui::button("按钮_系统设置_修改消费项目");
     panel.move(button.left(), button.top() + button.height() + 5);
     panel.set_visible(true);

@@ -11,55 +11,78 @@ namespace db {
 
 namespace {
 
-using widths = std::map<std::string, std::int64_t>;  // "table.column" -> characters
+using definitions = std::map<std::string, column_definition>;  // "table.column" -> definition
 
 std::mutex guard;
-std::map<MYSQL*, widths>& by_connection()
+std::map<MYSQL*, definitions>& by_connection()
 {
-    static std::map<MYSQL*, widths> cache;  // under guard: private connections live on task threads too
+    static std::map<MYSQL*, definitions> cache;  // under guard: private connections live on task threads too
     return cache;
 }
 
 std::string key(const std::string& table, const std::string& column) { return table + "." + column; }
 
-std::optional<widths> read_widths(MYSQL* connection)
+// The TEXT types' widths are given in bytes; the others' in characters.
+bool width_in_bytes(const std::string& data_type)
 {
+    return data_type == "tinytext" || data_type == "text" || data_type == "mediumtext" || data_type == "longtext";
+}
+
+std::optional<definitions> read_definitions(MYSQL* connection)
+{
+    // The longest character of the column's character set turns a width in
+    // bytes into the characters it surely holds.
     std::optional<record_set> set =
         query(connection,
-              "SELECT `TABLE_NAME` AS `t`, `COLUMN_NAME` AS `c`, `CHARACTER_MAXIMUM_LENGTH` AS `w` "
-              "FROM `information_schema`.`COLUMNS` WHERE `TABLE_SCHEMA` = ? AND `CHARACTER_MAXIMUM_LENGTH` IS NOT NULL",
+              "SELECT c.`TABLE_NAME` AS `t`, c.`COLUMN_NAME` AS `c`, LOWER(c.`DATA_TYPE`) AS `type`, "
+              "c.`CHARACTER_SET_NAME` AS `charset`, c.`CHARACTER_MAXIMUM_LENGTH` AS `w`, "
+              "c.`CHARACTER_OCTET_LENGTH` AS `bytes`, s.`MAXLEN` AS `longest` "
+              "FROM `information_schema`.`COLUMNS` c LEFT JOIN `information_schema`.`CHARACTER_SETS` s "
+              "ON s.`CHARACTER_SET_NAME` = c.`CHARACTER_SET_NAME` WHERE c.`TABLE_SCHEMA` = ?",
               {database});
     if (!set) return std::nullopt;
-    widths read;
+    definitions read;
     for (std::uint64_t i = 0; i < set->row_count(); ++i) {
         set->seek(i);
-        read[key(set->text("t"), set->text("c"))] = set->number("w");
+        column_definition d{set->text("type"), set->text("charset"), std::nullopt};
+        if (width_in_bytes(d.data_type) && set->number("longest") > 0)
+            d.width = set->number("bytes") / set->number("longest");
+        else if (!set->text("w").empty())
+            d.width = set->number("w");
+        read[key(set->text("t"), set->text("c"))] = std::move(d);
     }
     return read;
 }
 
 }  // namespace
 
-std::optional<std::int64_t> column_width(MYSQL* connection, const column& c)
+std::optional<column_definition> column_definition_of(MYSQL* connection, const column& c)
 {
     if (!connection) return std::nullopt;
     {
         const std::lock_guard lock(guard);
         const auto found = by_connection().find(connection);
         if (found != by_connection().end()) {
-            const auto w = found->second.find(key(c.table, c.name));
-            return w == found->second.end() ? std::nullopt : std::optional<std::int64_t>(w->second);
+            const auto d = found->second.find(key(c.table, c.name));
+            return d == found->second.end() ? std::nullopt : std::optional<column_definition>(d->second);
         }
     }
     // Read outside the lock: a connection serves one task at a time, so no
     // other thread reads on this one meanwhile.
-    std::optional<widths> read = read_widths(connection);
+    std::optional<definitions> read = read_definitions(connection);
     if (!read) return std::nullopt;
-    const auto w = read->find(key(c.table, c.name));
-    const std::optional<std::int64_t> width = w == read->end() ? std::nullopt : std::optional<std::int64_t>(w->second);
+    const auto d = read->find(key(c.table, c.name));
+    std::optional<column_definition> definition =
+        d == read->end() ? std::nullopt : std::optional<column_definition>(d->second);
     const std::lock_guard lock(guard);
     by_connection()[connection] = std::move(*read);
-    return width;
+    return definition;
+}
+
+std::optional<std::int64_t> column_width(MYSQL* connection, const column& c)
+{
+    const std::optional<column_definition> d = column_definition_of(connection, c);
+    return d ? d->width : std::nullopt;
 }
 
 std::optional<std::int64_t> narrowest_width(MYSQL* connection, const std::vector<column>& columns)

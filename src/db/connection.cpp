@@ -41,14 +41,14 @@ unsigned int connect_timeout_now()
 }
 
 // Said once on standard error, not at each of the many connects that follow.
-void report_refusal(const std::string& refusal)
+void report_once(const std::string& said)
 {
     static std::mutex guard;
     static std::string reported;
     const std::lock_guard lock(guard);
-    if (refusal == reported) return;
-    reported = refusal;
-    std::fprintf(stderr, "nzt: %s\n", refusal.c_str());
+    if (said == reported) return;
+    reported = said;
+    std::fprintf(stderr, "nzt: %s\n", said.c_str());
 }
 }  // namespace
 
@@ -91,10 +91,14 @@ MYSQL* connect(std::string* error)
     // The option file can make the client library load code; one that another
     // user may have written counts as no settings at all.
     if (const std::string refusal = option_file_refusal(file); !refusal.empty()) {
-        report_refusal(refusal);
+        report_once(refusal);
         if (error) *error = refusal;
         return nullptr;
     }
+    // Still used, but its password is every account's to read.
+    if (info.st_mode & (S_IRGRP | S_IROTH))
+        report_once(file + " may be read by group or others, and with it the database password: chmod 600 " + file +
+                    " makes it readable by its owner only");
 
     const unsigned int timeout = connect_timeout_now();
     if (timeout == 0) {

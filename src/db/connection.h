@@ -41,8 +41,10 @@ std::string option_file_refusal(const std::string& file);
 
 // A new gbk connection with the settings, or nullptr when the option file is
 // missing or refused or the connect fails; error, when given, then says why.
-// A refused option file is said on standard error (once while the reason stays
-// the same); nothing else is reported.
+// A refused option file, and one that group or others may read (used all the
+// same), is said on standard error (once while the reason stays the same); a
+// connect that the server or the network fails is written there too, by the
+// error log. Only a missing option file goes unsaid.
 MYSQL* connect(std::string* error = nullptr);
 
 // The read and write timeout of every new connection: a statement on a link

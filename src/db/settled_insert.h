@@ -1,7 +1,8 @@
 #pragma once
 // Inserting one row on the shared connection so that its outcome is known
 // (db/settled_write.h): an open outcome is settled by looking for the row
-// above the highest id read before the insert, with exactly the written values.
+// above the highest id read before the insert, each value compared as its
+// column stores it.
 #include <string>
 #include <vector>
 
@@ -9,15 +10,22 @@
 
 namespace db {
 
-struct row_insert {
+// What insert_settled writes.
+struct new_row {
     std::string table;      // the table's name, without quotes
     std::string id_column;  // its server-assigned whole-number id
     std::vector<std::string> columns;
     std::vector<std::string> values;  // one per column, each a bound value
+    // Columns that tell the row from another station's rows (the member, the
+    // operator, the time). A row above the highest id that matches in these
+    // but not in every column may be ours, stored otherwise than we compare:
+    // the outcome is then unknown. None given: only a row that matches in
+    // every column counts.
+    std::vector<std::string> key_columns;
 };
 
 // Inserts the row on the shared connection (ensured here) and settles an
 // outcome that the link left open.
-write_outcome insert_row(const row_insert& row);
+write_outcome insert_settled(const new_row& row);
 
 }  // namespace db

@@ -22,6 +22,7 @@ constexpr std::chrono::milliseconds poll_interval{20};
 // Of the action's time: the wait for the statement ends this much before the
 // deadline, so that ending its connection and the look-up still have a chance.
 constexpr std::chrono::milliseconds kill_and_look_reserve{1000};
+constexpr std::chrono::seconds longest_lock_wait{5};
 std::atomic<std::chrono::milliseconds::rep> settle_wait_ms{default_settle_wait.count()};
 
 // A text no other statement carries, put into the statement as a comment: it
@@ -62,6 +63,18 @@ bool let_statement_end(MYSQL* fresh, const server_thread& old, const std::string
     }
 }
 
+// The look-up must not queue for long behind a table lock (a backup tool's or
+// a schema change's LOCK TABLES waiting behind the write): it waits at most
+// what is left of the action, and a few seconds outside one.
+bool bound_lock_waits(MYSQL* fresh)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(
+        std::min<common::steady::duration>(common::time_left(), longest_lock_wait));
+    const std::string seconds = std::to_string(std::max<std::chrono::seconds::rep>(left.count(), 1));
+    // Our own number, no outside text.
+    return execute(fresh, "SET SESSION lock_wait_timeout = " + seconds + ", innodb_lock_wait_timeout = " + seconds);
+}
+
 write_outcome settle(const server_thread& old, const std::string& mark, const write_lookup& look)
 {
     private_connection fresh;
@@ -70,6 +83,7 @@ write_outcome settle(const server_thread& old, const std::string& mark, const wr
     // Idle or not: a statement held up in the network reaches an idle
     // connection later and runs then, unless the connection is gone.
     if (!end_server_thread(fresh.get(), old)) return write_outcome::unknown;
+    if (!bound_lock_waits(fresh.get())) return write_outcome::unknown;
     return look(fresh.get());
 }
 

@@ -43,6 +43,9 @@ std::function<std::uint32_t()>& millisecond_clock()
 // Whether the open connection is of no further use: its last statement failed
 // because the link went, or the server has hung up since (a restart, a kill).
 // The hang-up is seen on the idle socket without a round trip to the server.
+// Neither check covers the other: the client library closes the socket on the
+// link errors it finds itself, but the server's own (1927, 1053) leave it
+// open, and their hang-up need not reach us through a relay or firewall.
 bool link_gone(MYSQL* connection)
 {
     if (link_lost(mysql_errno(connection))) return true;

@@ -17,7 +17,9 @@
 namespace db {
 
 // The shared connection, opened on the first call and reopened after an idle
-// pause or a lost link; nullptr when the last connect failed (not reported).
+// pause or a lost link; nullptr when the last connect failed, which
+// db::connect has written to standard error with its reason (unless the
+// option file is missing).
 MYSQL* ensure_shared_connection();
 
 // Runs a SELECT on the shared connection into the shared record set and

@@ -1,11 +1,11 @@
 #include "members/new_member_panel.h"
 
 #include "common/date_time.h"
+#include "db/column_widths.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
 #include "members/card_numbers.h"
 #include "members/member_sums.h"
-#include "operators/stored_boxes.h"
 #include "settings/settings.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -49,13 +49,14 @@ void set_member_boxes_enabled(bool on)
 void fit_member_panel_boxes()
 {
     // The name goes with the member into every record written for them.
-    static const operators::stored_box boxes[] = {
-        {name_box, {{"userlist", "user_name"}, {"paylist", "user_name"}, {"costlist", "user_name"}}},
-        {phone_box, {{"userlist", "user_tel"}}},
-        {"编辑框_新增会员_充值金额", {{"paylist", "pay_money"}}},
-        {"编辑框_新增会员_充值赠送", {{"paylist", "pay_give"}}},
-    };
-    operators::fit_boxes_to_columns(boxes);
+    MYSQL* connection = db::ensure_shared_connection();
+    ui::set_max_lengths({
+        {name_box, db::narrowest_width(
+                       connection, {{"userlist", "user_name"}, {"paylist", "user_name"}, {"costlist", "user_name"}})},
+        {phone_box, db::column_width(connection, {"userlist", "user_tel"})},
+        {"编辑框_新增会员_充值金额", db::column_width(connection, {"paylist", "pay_money"})},
+        {"编辑框_新增会员_充值赠送", db::column_width(connection, {"paylist", "pay_give"})},
+    });
 }
 
 void open_new_member_panel()

@@ -1,9 +1,10 @@
 #include "operators/operator_panels.h"
 
+#include "db/column_widths.h"
+#include "db/shared_connection.h"
 #include "operators/add_operator.h"
 #include "operators/change_password.h"
 #include "operators/password_reentry.h"
-#include "operators/stored_boxes.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
@@ -17,25 +18,31 @@ struct panel_opening {
     const char* prompt;
     const char* title;
     const char* first_box;
-    std::span<const stored_box> stored;  // boxes whose texts are written as they are
+    void (*fit_boxes)();  // to the columns their texts are written into as they are, or nullptr
 };
 
 // The operator's name goes into every record the operator writes. Passwords
 // are stored as hashes of a fixed length, whatever their own.
-const stored_box operator_boxes[] = {
-    {"编辑框_新增管理员_姓名", {{"bosslist", "boss_name"}, {"paylist", "boss_name"}, {"costlist", "boss_name"}}},
-    {"编辑框_新增管理员_手机号", {{"bosslist", "boss_tel"}}},
-};
+void fit_operator_boxes()
+{
+    MYSQL* connection = db::ensure_shared_connection();
+    ui::set_max_lengths({
+        {"编辑框_新增管理员_姓名",
+         db::narrowest_width(connection,
+                             {{"bosslist", "boss_name"}, {"paylist", "boss_name"}, {"costlist", "boss_name"}})},
+        {"编辑框_新增管理员_手机号", db::column_width(connection, {"bosslist", "boss_tel"})},
+    });
+}
 
 const panel_opening password_panel = {
     "按钮_系统设置_修改密码", "外形框_修改密码",   "修改密码需要二次确认原密码，请输入",
-    "原密码二次确认",         "编辑框_输入新密码", {}};
+    "原密码二次确认",         "编辑框_输入新密码", nullptr};
 const panel_opening add_operator_panel = {"按钮_系统设置_新增管理员",
                                           "外形框_系统设置_新增管理员",
                                           "新增管理员需要二次确认密码，请输入",
                                           "密码二次确认",
                                           "编辑框_新增管理员_姓名",
-                                          operator_boxes};
+                                          fit_operator_boxes};
 
 void open_panel(const panel_opening& o)
 {
@@ -47,7 +54,7 @@ void open_panel(const panel_opening& o)
 
     if (!confirm_login_password(o.prompt, o.title)) return;
 
-    fit_boxes_to_columns(o.stored);
+    if (o.fit_boxes) o.fit_boxes();
     ui::control button = ui::button(o.button);
     ui::control panel = ui::panel(o.panel);
     panel.move(button.left(), button.top() + button.height() + 5);

@@ -20,13 +20,14 @@ db::write_outcome insert_pay_record(pay_record& record)
 {
     static const std::string live = "0";
     record.pay_del = live;
-    return db::insert_row(
+    return db::insert_settled(
         {"paylist",
          "pay_id",
          {"pay_time", "pay_money", "pay_give", "pay_total", "pay_method", "pay_notes", "pay_del", "user_id",
           "user_name", "boss_id", "boss_name"},
          {record.pay_time, record.pay_money, record.pay_give, record.pay_total, record.pay_method, record.pay_notes,
-          record.pay_del, record.user_id, record.user_name, record.boss_id, record.boss_name}});
+          record.pay_del, record.user_id, record.user_name, record.boss_id, record.boss_name},
+         {"user_id", "boss_id", "pay_time"}});
 }
 
 }  // namespace recharges

@@ -16,6 +16,7 @@ namespace {
 
 const char* const all_members = "所有用户";
 const char* const current_member = "当前用户";
+const char* const read_failed_caption = "记录读取失败，请检查网络及数据库";
 
 // Set while a link writes the date boxes: their date-changed events then
 // leave the one query to the link.
@@ -136,6 +137,12 @@ void load_records(const records_view& view, const std::string& card, bool date_f
     }
     if (ui::check("选择框_新纪录在最前").checked()) sql += std::string(" ORDER BY `") + view.id_column + "` DESC";
     const std::uint64_t n = db::run_shared_select(sql, values);
+    if (!db::shared_record_set()) {
+        // No figures of rows that could not be read: totals of nothing would
+        // pass for a result.
+        ui::label(view.caption).set_text(read_failed_caption);
+        return;
+    }
 
     std::vector<std::int64_t> sums(view.sum_texts.size(), 0);
     std::vector<std::int64_t> amounts(view.sum_texts.size(), 0);

@@ -67,6 +67,8 @@ void requery_records(const records_view& view);
 
 // Empties the list, runs the one statement on the shared connection, fills
 // the list through one bulk append while totalling, and writes the caption.
+// When the statement fails the list stays empty and the caption says that the
+// records could not be read.
 void load_records(const records_view& view, const std::string& card, bool date_filter, const std::string& start_bound,
                   const std::string& end_bound, const records_row_reader& read_row);
 

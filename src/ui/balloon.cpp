@@ -54,13 +54,18 @@ public:
     void place(QPoint point)
     {
         setProperty("point", point);
-        const QSize body = sizeHint().shrunkBy(contentsMargins());
+        // A body too narrow for the pointer (a short or empty text) is widened
+        // to hold it, and the pointer goes no further in than the body allows,
+        // so its tip is at the point whatever the text.
+        QSize body = sizeHint().shrunkBy(contentsMargins());
+        body.setWidth(std::max(body.width(), 2 * (corner + pointer_half_width) + 1));
+        const int inset = std::min(pointer_inset, body.width() - 1 - corner - pointer_half_width);
         const QScreen* screen = QGuiApplication::screenAt(point);
         const QRect room = screen ? screen->availableGeometry() : QRect();
         const bool on_screen = room.contains(point);
         const bool below = on_screen && point.y() - body.height() - pointer_height < room.top();
 
-        int left = point.x() - pointer_inset;
+        int left = point.x() - inset;
         if (on_screen) left = std::max(room.left(), std::min(left, room.right() + 1 - body.width()));
         const int pointer_x = std::max(corner + pointer_half_width,
                                        std::min(point.x() - left, body.width() - 1 - corner - pointer_half_width));

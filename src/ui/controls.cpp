@@ -186,6 +186,25 @@ int edit_box::max_length() const
     return detail::gbk_plain_text_edit::no_limit;
 }
 
+bool edit_box::holds(const std::string& gbk) const
+{
+    check_window_thread();
+    if (auto* e = qobject_cast<QLineEdit*>(w_)) return to_qt(gbk).size() <= e->maxLength();
+    if (auto* e = dynamic_cast<detail::gbk_plain_text_edit*>(w_)) {
+        const QString text = to_qt_lines(gbk);
+        return e->within_limit(text).size() == text.size();
+    }
+    return true;
+}
+
+void set_max_lengths(std::initializer_list<box_limit> limits)
+{
+    for (const box_limit& l : limits)
+        if (l.characters)
+            edit(l.box).set_max_length(
+                static_cast<int>(std::clamp<std::int64_t>(*l.characters, 0, detail::gbk_plain_text_edit::no_limit)));
+}
+
 void control::on_clicked(std::function<void()> handler)
 {
     check_window_thread();

@@ -5,6 +5,8 @@
 // routine reaches controls only through ui::on_window_thread().
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,7 +69,22 @@ public:
     // box holds, counts as 32767; a shorter limit cuts what the box holds now.
     void set_max_length(int characters);
     int max_length() const;  // 32767 when none was set
+    // Whether set_text would keep the whole text, none of it cut at the maximum length.
+    bool holds(const std::string& gbk) const;
 };
+
+// A box and the most characters its text may have where the program stores
+// it; nullopt when that is not known.
+struct box_limit {
+    const char* box;
+    std::optional<std::int64_t> characters;
+};
+// Sets each edit box's maximum length as set_max_length does (a limit beyond
+// what a box holds counts as that); a box whose limit is not known keeps the
+// one it had. A panel whose texts go into the database fits its boxes so when
+// it opens: in strict mode a text longer than its column fails the statement,
+// and the operator could not tell what to change.
+void set_max_lengths(std::initializer_list<box_limit> limits);
 
 class check_box : public control {
 public:

@@ -1,11 +1,15 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+
+#include <cstdio>
+#include <string>
 
 #include "ui/controls.h"
 
@@ -15,19 +19,39 @@ namespace ui {
 
 namespace {
 
+// Owned by the application, so a later application loads its own.
+QPointer<QTranslator>& loaded_translations()
+{
+    static QPointer<QTranslator> loaded;
+    return loaded;
+}
+
+QString& translations_folder()
+{
+    static QString folder;  // empty: Qt's own
+    return folder;
+}
+
 void use_chinese()
 {
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 
-    // Owned by the application, so a later application loads its own.
-    static QPointer<QTranslator> loaded;
-    if (loaded) return;
+    if (loaded_translations()) return;
+    const QString folder =
+        translations_folder().isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : translations_folder();
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(translator))
-        loaded = translator;
-    else
-        delete translator;  // Qt's texts stay English; scripts/install-deps.sh installs the file
+    if (translator->load(u"qtbase_zh_CN"_s, folder) && QCoreApplication::installTranslator(translator)) {
+        loaded_translations() = translator;
+        return;
+    }
+    delete translator;
+    // The window still opens, but Qt's buttons and menus speak English; whoever
+    // runs the program should hear why.
+    const QString file = folder + u"/qtbase_zh_CN.qm"_s;
+    std::fprintf(stderr,
+                 "nzt: Qt's Chinese translations could not be loaded from %s, so Qt's own buttons and menus "
+                 "show English (Debian package qt6-translations-l10n)\n",
+                 QFile::encodeName(file).constData());
 }
 
 // The form's pixel sizes were drawn for the common Chinese Windows interface
@@ -50,5 +74,16 @@ void use_shop_look()
     use_chinese();
     use_form_font();
 }
+
+namespace testing {
+void set_translations_folder(const std::string& folder)
+{
+    if (QPointer<QTranslator>& loaded = loaded_translations()) {
+        QCoreApplication::removeTranslator(loaded);
+        delete loaded;
+    }
+    translations_folder() = QFile::decodeName(folder.c_str());
+}
+}  // namespace testing
 
 }  // namespace ui

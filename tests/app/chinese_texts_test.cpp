@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,16 +13,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/main_window_fixture.h"
 #include "common/date_time.h"
 #include "support/modal.h"
 #include "support/wait.h"
 #include "ui/controls.h"
+#include "ui/look.h"
 #include "ui/platform.h"
 
 using namespace Qt::StringLiterals;
@@ -104,6 +109,34 @@ TEST_F(ChineseTexts, TheCalendarNamesDaysAndMonthsInChineseAndDateTextsKeepTheir
     calendar->window()->close();
     EXPECT_TRUE(test_env::wait_until([&] { return !calendar->isVisible(); }, 2000));
     EXPECT_EQ(ui::date(name).text(), "2024-12-05 08:05:09");
+}
+
+TEST_F(ChineseTexts, MissingTranslationsAreSaidInOneLineAndTheWindowStillOpens)
+{
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const std::string folder = QFile::encodeName(empty.path()).toStdString();
+    ui::testing::set_translations_folder(folder);
+    // The next window loads Qt's own again, however this test ends.
+    struct qt_folder_again {
+        ~qt_folder_again() { ui::testing::set_translations_folder(""); }
+    } const again;
+    ::testing::internal::CaptureStderr();
+    open_window();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(said.find(folder + "/qtbase_zh_CN.qm"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    // Qt's own texts are English, then.
+    QStringList seen;
+    when_modal([&](QWidget* modal) {
+        seen = button_texts(modal);
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    ui::message_box("确定要删除吗？", "危险提示！！！", ui::box_kind::ok_cancel);
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_FALSE(seen.contains(u"确定"_s)) << seen.join(u'|').toStdString();
 }
 
 }  // namespace

@@ -150,6 +150,32 @@ TEST_F(CheckoutFaults, AWriteThatCannotBeSettledEmptiesThePicksAndSaysSo)
     EXPECT_EQ(cost_rows(), "1");
 }
 
+TEST_F(CheckoutFaults, AnInsertHeldUpInTheNetworkNeverLandsOnceTheCheckoutFailed)
+{
+    // The insert stays on its way, as in a network outage that TCP outlasts,
+    // until long after the program stopped waiting and settled the checkout.
+    auto proxy = std::make_unique<stalling_proxy>();
+    ASSERT_TRUE(proxy->listening());
+    test_env::point_db_at_host(stalling_proxy::host);
+    db::set_read_write_timeout(1);
+    ready_to_check_out();
+    const picks_state before = picks();
+    proxy->hold_from("INSERT INTO `costlist`");
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(balloon_text(), u8(failed_text));
+    EXPECT_EQ(picks(), before);
+
+    // The network is back: the held insert reaches the server, whose end of
+    // that connection is gone.
+    proxy->release();
+    EXPECT_TRUE(test_env::wait_until([&proxy] { return proxy->held_open() == 0; }));
+    EXPECT_EQ(cost_rows(), "0");
+    // The operator, told it failed, presses again: one checkout, one row.
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(balloon_text(), u8("操作成功"));
+    EXPECT_EQ(cost_rows(), "1");
+}
+
 // Holds every connection slot of the server for its life, so that no new
 // connection is taken; the server's limit is given back at the end.
 class connection_limit_reached {

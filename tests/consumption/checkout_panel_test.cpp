@@ -134,6 +134,32 @@ TEST_F(CheckoutPanel, PicksAreAcceptedWhileTheBalanceCoversThem)
     expect_refused_at_mouse({});
 }
 
+// The notes list every pick; a pick whose line they cannot take is refused,
+// not charged unlisted.
+TEST_F(CheckoutPanel, APickTheNotesCannotListIsRefused)
+{
+    // Two lines "{3}足疗[88]" and the line break between them: 9 + 2 + 9.
+    const test_env::altered_column narrow("costlist", "cost_notes", "VARCHAR(20) NOT NULL DEFAULT ''");
+    add_member_with_balance("10001", "张三", 1000);
+    open_member_page();
+    open_for("10001");
+    pick("足疗[88]");
+    pick("足疗[88]");
+    const picks_state full{"2", "176", "824", "{3}足疗[88]\r\n{3}足疗[88]", {"足疗[88]", "足疗[88]"}};
+    ASSERT_EQ(picks(), full);
+    EXPECT_FALSE(app_test::balloon().shown);
+    for (const char* entry : {"足疗[88]", "修脚[40]"}) {
+        SCOPED_TRACE(u8(entry));
+        hide_balloon();
+        pick(entry);
+        const app_test::balloon_state tip = app_test::balloon();
+        EXPECT_TRUE(tip.shown);
+        EXPECT_EQ(u8(tip.text), u8("备注已满，不能再添加项目"));
+        EXPECT_EQ(tip.point, QCursor::pos());
+        EXPECT_EQ(picks(), full);
+    }
+}
+
 TEST_F(CheckoutPanel, APickIsChargedTheItemsOwnPriceWhateverItsNameHolds)
 {
     // "乕" ends in the byte of "[" and "乚" in that of "]" in GBK; "癩" too.

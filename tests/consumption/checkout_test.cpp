@@ -228,6 +228,36 @@ TEST_F(Checkout, TheNotesAndTheTotalStopAtTheirColumnsWidths)
     EXPECT_EQ(notes->toPlainText().size(), 4000);
     press("按钮_快速消费_确定结账");
     EXPECT_EQ(test_env::sql_value("SELECT CHAR_LENGTH(`cost_notes`) FROM `costlist`"), "4000");
+
+    // A shop's TINYTEXT notes: 255 bytes, 127 GBK characters.
+    const test_env::altered_column tiny("costlist", "cost_notes", "TINYTEXT NOT NULL");
+    db::reset_shared_connection();  // as after the pause that reopens it
+    open_for("10001");
+    type_total("88");
+    notes->clear();
+    notes->setFocus();
+    notes->paste();
+    EXPECT_EQ(notes->toPlainText().size(), 127);
+    press("按钮_快速消费_确定结账");
+    EXPECT_EQ(u8(app_test::balloon().text), u8("操作成功"));
+    EXPECT_EQ(test_env::sql_value("SELECT CHAR_LENGTH(`cost_notes`) FROM `costlist`"), "127");
+}
+
+// A shop's record column narrower than the member list's names: the name is
+// recorded as far as the column holds it, in whole characters, as a recharge
+// records it, instead of the checkout failing.
+TEST_F(Checkout, ANameLongerThanItsRecordColumnIsRecordedCutToIt)
+{
+    const test_env::altered_column narrow("costlist", "user_name", "VARCHAR(5) NOT NULL DEFAULT ''");
+    add_member("10002", "Ann欧阳娜娜", "13800002222");
+    add_pay("10002", "300", "300");
+    open_member_page();
+    open_for("10002");
+    pick("足疗[88]");
+    press("按钮_快速消费_确定结账");
+    expect_balloon_at_mouse("操作成功");
+    EXPECT_EQ(cost_rows(), "1");
+    EXPECT_EQ(u8(test_env::sql_value("SELECT `user_name` FROM `costlist`")), u8("Ann欧阳"));
 }
 
 TEST_F(Checkout, AMemberWithoutFiguresToRecomputeStillLosesThePicks)

@@ -1,4 +1,4 @@
-// Column widths as the server declares them, in characters, read once per connection.
+// Column definitions as the server declares them, widths in characters, read once per connection.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,6 +42,34 @@ TEST_F(ColumnWidths, TheServersWidthsInCharactersOncePerConnection)
     }
     db::close(connection);
     EXPECT_EQ(db::column_width(nullptr, {"paylist", "pay_notes"}), std::nullopt);
+}
+
+// A shop's own columns: the TEXT types, whose width the server gives in bytes,
+// hold that many bytes' worth of their character set's longest character.
+TEST_F(ColumnWidths, AShopsOwnColumnsInTheirCharacterSetsAndWidthsInCharacters)
+{
+    const struct {
+        db::column column;
+        const char* definition;
+        db::column_definition read;
+    } cases[] = {
+        {{"costlist", "cost_notes"}, "TINYTEXT NOT NULL", {"tinytext", "gbk", 127}},
+        {{"paylist", "pay_notes"}, "TEXT CHARACTER SET utf8mb4 NULL", {"text", "utf8mb4", 16383}},
+        {{"paylist", "pay_notes"}, "MEDIUMTEXT CHARACTER SET latin1 NULL", {"mediumtext", "latin1", 16777215}},
+        {{"paylist", "user_name"}, "CHAR(20) CHARACTER SET utf8mb4 NOT NULL DEFAULT ''", {"char", "utf8mb4", 20}},
+        {{"paylist", "user_id"}, "BIGINT NOT NULL", {"bigint", "", std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.definition);
+        const test_env::altered_column altered(c.column.table, c.column.name, c.definition);
+        const db::private_connection connection;
+        const std::optional<db::column_definition> read = db::column_definition_of(connection.get(), c.column);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->data_type, c.read.data_type);
+        EXPECT_EQ(read->character_set, c.read.character_set);
+        EXPECT_EQ(read->width, c.read.width);
+        EXPECT_EQ(db::column_width(connection.get(), c.column), c.read.width);
+    }
 }
 
 }  // namespace

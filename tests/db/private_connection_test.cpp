@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -95,27 +96,40 @@ TEST_F(PrivateConnection, StatementOnAStalledServerFailsInBoundedTime)
               << " ms\n";
 }
 
-TEST_F(PrivateConnection, OptionFileOthersMayWriteIsRefused)
+TEST_F(PrivateConnection, OptionFileOthersMayWriteIsRefusedAndOneTheyMayReadIsWarnedOf)
 {
-    // Such a file could make the client library load code of the writer's choice.
+    // A file others may write could make the client library load code of the
+    // writer's choice; one they may read gives them the password.
+    const char* const refused = "group or others may write";
+    const char* const warned = "chmod 600";
     const struct {
         mode_t mode;
-        bool used;
-    } cases[] = {{0600, true}, {0400, true}, {0640, true}, {0620, false}, {0602, false}, {0666, false}};
+        const char* said;  // nullptr: nothing
+    } cases[] = {{0600, nullptr}, {0400, nullptr}, {0640, warned}, {0604, warned},
+                 {0620, refused}, {0602, refused}, {0666, refused}};
     for (const auto& c : cases) {
-        test_env::fresh_config_dir();  // a refusal is said once per file and reason
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode);
+        test_env::fresh_config_dir();  // a reason is said once per file
         const std::string file = db::option_file_path();
         ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
         testing::internal::CaptureStderr();
         db::private_connection connection;
+        db::private_connection again;
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(connection.get() != nullptr, c.used) << std::oct << c.mode;
-        if (c.used) {
-            EXPECT_EQ(said, "") << std::oct << c.mode;
-        } else {
-            EXPECT_NE(said.find(file), std::string::npos) << said;
-            EXPECT_NE(said.find("group or others may write"), std::string::npos) << said;
+        EXPECT_EQ(connection.get() != nullptr, c.said != refused);
+        EXPECT_EQ(again.get() != nullptr, c.said != refused);
+        if (!c.said) {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        // One line however many connects, naming the file.
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(file), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        if (c.said == refused) {
             EXPECT_NE(connection.error().find(file), std::string::npos) << connection.error();
+        } else {
+            EXPECT_NE(said.find("readable by its owner only"), std::string::npos) << said;
         }
     }
 

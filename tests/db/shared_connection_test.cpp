@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <mysqld_error.h>
 
 #include <cstdint>
 #include <memory>
@@ -123,6 +124,31 @@ TEST_F(SharedConnection, StatementThatLostTheLinkMakesTheNextCallReconnect)
     // The insert may have reached the server before the relay stalled; it is not sent again.
     proxy.reset();
     EXPECT_LE(std::stoi(test_env::sql_value("SELECT COUNT(*) FROM `xmlist`")), 1);
+}
+
+// The server ends the connection as it answers a statement (here the
+// statement asks it to: the answer is error 1927, then the hang-up), behind a
+// relay that does not pass the hang-up on. The socket looks as open as ever;
+// only the statement's error tells that the link is gone.
+TEST_F(SharedConnection, LinkEndedWhileTheSocketStaysOpenMakesTheNextCallReconnect)
+{
+    stalling_proxy proxy;
+    ASSERT_TRUE(proxy.listening());
+    test_env::point_db_at_host(stalling_proxy::host);
+    db::set_read_write_timeout(1);  // a wrong answer fails soon
+    MYSQL* connection = db::ensure_shared_connection();
+    ASSERT_NE(connection, nullptr);
+    const unsigned long first = mysql_thread_id(connection);
+    EXPECT_FALSE(db::execute(connection, "KILL " + std::to_string(first)));
+    ASSERT_EQ(mysql_errno(connection), static_cast<unsigned int>(ER_CONNECTION_KILLED)) << mysql_error(connection);
+    ASSERT_TRUE(server_thread_ends(first));
+    ASSERT_GE(static_cast<int>(mysql_get_socket(connection)), 0) << "the client library closed it";
+
+    now += 10;
+    connection = db::ensure_shared_connection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_NE(mysql_thread_id(connection), first);
+    EXPECT_TRUE(db::execute(connection, "DO 1"));
 }
 
 TEST_F(SharedConnection, ReopenThatFailsLeavesTheHandleEmpty)

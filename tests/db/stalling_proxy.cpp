@@ -6,7 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <list>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/connection.h"
@@ -21,6 +25,28 @@ sockaddr_in address_of(const char* host)
     inet_pton(AF_INET, host, &address.sin_addr);
     return address;
 }
+
+// Sends all of it; a peer that is gone loses it, as the network would, and
+// never raises SIGPIPE in the test program.
+void send_all(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+// One client's connection and the relay's own to the server.
+struct relayed {
+    int client = -1, upstream = -1;
+    bool from_client = true, from_upstream = true;  // still read: no end of data seen
+    bool held = false;
+    bool was_held = false;
+    std::string pending;  // held bytes toward the server
+};
 
 }  // namespace
 
@@ -42,32 +68,76 @@ stalling_proxy::stalling_proxy()
 stalling_proxy::~stalling_proxy()
 {
     if (thread_.joinable()) {
-        const char stop = 0;
-        (void)!write(wake_[1], &stop, 1);
+        stopping_ = true;
+        wake();
         thread_.join();
     }
     for (const int fd : {listen_fd_, wake_[0], wake_[1]})
         if (fd >= 0) close(fd);
 }
 
+void stalling_proxy::wake()
+{
+    const char any = 0;
+    (void)!write(wake_[1], &any, 1);
+}
+
+void stalling_proxy::hold_from(const std::string& text)
+{
+    const std::lock_guard lock(guard_);
+    hold_text_ = text;
+}
+
+void stalling_proxy::release()
+{
+    {
+        const std::lock_guard lock(guard_);
+        hold_text_.clear();
+    }
+    releasing_ = true;
+    wake();
+}
+
 void stalling_proxy::relay()
 {
     const char* upstream_host = std::getenv("NZT_TEST_DB_HOST");
-    std::vector<int> fds;  // pairs: client, upstream
+    std::list<relayed> links;
     for (;;) {
+        if (releasing_.exchange(false))
+            for (relayed& l : links)
+                if (l.held) {
+                    send_all(l.upstream, l.pending.data(), l.pending.size());
+                    l.pending.clear();
+                    l.held = false;
+                }
+        // Each watched socket with the link it belongs to and whether it is the client's end.
         std::vector<pollfd> watched{{wake_[0], POLLIN, 0}, {listen_fd_, POLLIN, 0}};
-        // A stalled relay reads nothing more, so nothing more is answered.
+        std::vector<std::pair<relayed*, bool>> owners;
+        // A stalled relay reads nothing more, so nothing more is answered; a
+        // held client is not read, so what it sends stays on its way.
         if (!stalled_)
-            for (const int fd : fds) watched.push_back({fd, POLLIN, 0});
+            for (relayed& l : links) {
+                if (l.from_client && !l.held) {
+                    watched.push_back({l.client, POLLIN, 0});
+                    owners.emplace_back(&l, true);
+                }
+                if (l.from_upstream) {
+                    watched.push_back({l.upstream, POLLIN, 0});
+                    owners.emplace_back(&l, false);
+                }
+            }
         if (poll(watched.data(), watched.size(), 100) < 0) continue;
-        if (watched[0].revents) break;
+        if (watched[0].revents) {
+            char drained[16];
+            (void)!read(wake_[0], drained, sizeof drained);
+            if (stopping_) break;
+        }
         if (watched[1].revents & POLLIN) {
             const int client = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
             const int upstream = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             const sockaddr_in address = address_of(upstream_host ? upstream_host : "127.0.0.1");
             if (client >= 0 && connect(upstream, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-                fds.push_back(client);
-                fds.push_back(upstream);
+                links.push_back({.client = client, .upstream = upstream});
             } else {
                 if (client >= 0) close(client);
                 close(upstream);
@@ -75,12 +145,46 @@ void stalling_proxy::relay()
         }
         for (std::size_t i = 2; i < watched.size(); ++i) {
             if (!watched[i].revents) continue;
-            const std::size_t k = i - 2;
-            const int to = fds[k ^ 1];
+            relayed& l = *owners[i - 2].first;
+            const bool from_client = owners[i - 2].second;
+            const int to = from_client ? l.upstream : l.client;
             char buffer[16384];
             const ssize_t n = read(watched[i].fd, buffer, sizeof buffer);
-            if (n > 0) (void)!write(to, buffer, static_cast<std::size_t>(n));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                // That side has ended (or failed) and is no longer watched.
+                // The server learns that the program hung up; the program is
+                // not told of the server's hang-up (see the header).
+                if (from_client) shutdown(to, SHUT_WR);
+                (from_client ? l.from_client : l.from_upstream) = false;
+                continue;
+            }
+            if (from_client) {
+                const std::lock_guard lock(guard_);
+                if (!hold_text_.empty() &&
+                    std::string_view(buffer, static_cast<std::size_t>(n)).find(hold_text_) != std::string_view::npos) {
+                    hold_text_.clear();
+                    l.held = l.was_held = true;
+                    ++held_open_;
+                    l.pending.assign(buffer, static_cast<std::size_t>(n));
+                    continue;
+                }
+            }
+            send_all(to, buffer, static_cast<std::size_t>(n));
+        }
+        for (auto l = links.begin(); l != links.end();) {
+            if (l->from_client || l->from_upstream || l->held) {
+                ++l;
+                continue;
+            }
+            close(l->client);
+            close(l->upstream);
+            if (l->was_held) --held_open_;
+            l = links.erase(l);
         }
     }
-    for (const int fd : fds) close(fd);
+    for (const relayed& l : links) {
+        close(l.client);
+        close(l.upstream);
+    }
 }

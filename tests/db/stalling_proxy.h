@@ -1,8 +1,14 @@
 #pragma once
 // A TCP relay to the test database on 127.0.0.3 at the database port that can
 // be told to stop relaying, as a server stopped with SIGSTOP after the connect
-// would: the connection stays open and nothing more comes back.
+// would: the connection stays open and nothing more comes back. The server's
+// hang-up is not passed on: when the server ends a connection, the program's
+// side stays open, as behind a relay or firewall that keeps it. It can also
+// hold what one client sends, as a network outage does that TCP outlasts by
+// resending: the bytes arrive at the server only when the relay releases them,
+// long after the client gave up waiting, while new connections get through.
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -17,11 +23,26 @@ public:
     bool listening() const { return listen_fd_ >= 0; }
     void stall() { stalled_ = true; }
 
+    // The next bytes a client sends that hold `text` (a statement's first
+    // words) are not relayed, nor anything that client sends after them, until
+    // release(). Only that connection is held.
+    void hold_from(const std::string& text);
+    // Relays what was held, then goes on relaying.
+    void release();
+    // How many connections that were held are still open at either end.
+    int held_open() const { return held_open_; }
+
 private:
     void relay();
+    void wake();
 
     int listen_fd_ = -1;
     int wake_[2] = {-1, -1};
     std::atomic<bool> stalled_{false};
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> releasing_{false};
+    std::atomic<int> held_open_{0};
+    std::mutex guard_;
+    std::string hold_text_;  // under guard_; "" when nothing is to be held
     std::thread thread_;
 };

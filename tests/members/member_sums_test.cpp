@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,8 +206,9 @@ TEST_F(MemberSums, ATaskWritesNoFiguresItCouldNotCompute)
     }
 }
 
-// Results computed before the selected row was recomputed are dropped, and a
-// task that a later load superseded writes nothing more.
+// Results computed before the selected row was recomputed, or before its
+// recomputation failed and withdrew its figures, are dropped, and a task that
+// a later load superseded writes nothing more.
 TEST_F(MemberSums, OlderFiguresNeverOverwriteNewerOnes)
 {
     add_member("1", "张三", "");
@@ -217,17 +219,28 @@ TEST_F(MemberSums, OlderFiguresNeverOverwriteNewerOnes)
     show_members();
     ASSERT_EQ(sums_of(member_list(), "1"), (sums{"1", "100", "100", "", "", "100"}));
 
+    const sums newer = {"2", "140", "140", "", "", "140"};
     struct case_ {
         const char* what;
         std::function<void()> meanwhile;  // on the window thread, once the pay figures are computed
+        sums expected;                    // of member 1 once the task has ended
     };
     const case_ cases[] = {
         {"the selected row recomputed",
          [] {
              select("1");
              members::refresh_selected_member_sums();
-         }},
-        {"a later load", [] { members::reload_member_list(); }},
+         },
+         newer},
+        {"a later load", [] { members::reload_member_list(); }, newer},
+        {"a recomputation that failed",
+         [] {
+             select("1");
+             test_env::point_db_at_nothing();
+             members::refresh_selected_member_sums();
+             test_env::point_db_at_test_db();
+         },
+         sums(6)},
     };
     for (const case_& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,8 +257,8 @@ TEST_F(MemberSums, OlderFiguresNeverOverwriteNewerOnes)
         ASSERT_TRUE(wait_for_sums());
         members::testing::set_sums_task_probe(nullptr);
         ASSERT_TRUE(acted);
-        EXPECT_EQ(sums_of(member_list(), "1")[1], "140");
-        EXPECT_EQ(sums_of(member_list(), "1")[5], "140");
+        EXPECT_EQ(sums_of(member_list(), "1"), c.expected);
+        EXPECT_EQ(sums_of(backup_list(), "1"), c.expected);
         ASSERT_TRUE(test_env::sql("DELETE FROM `paylist` WHERE `pay_money` IN ('40', '5')"));
     }
 }

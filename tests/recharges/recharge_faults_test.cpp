@@ -120,6 +120,80 @@ TEST_F(RechargeFaults, AWriteThatCannotBeSettledEmptiesTheAmountAndSaysSo)
     EXPECT_EQ(pay_rows(), "2");
 }
 
+TEST_F(RechargeFaults, AnInsertHeldUpInTheNetworkNeverLandsOnceTheRechargeFailed)
+{
+    auto proxy = std::make_unique<stalling_proxy>();
+    ASSERT_TRUE(proxy->listening());
+    test_env::point_db_at_host(stalling_proxy::host);
+    std::uint32_t now = 0;
+    db::set_millisecond_clock([&now] { return now; });
+    ready_to_recharge();
+    now += 60001;  // the shared connection is made anew, through the relay
+    proxy->hold_from("INSERT INTO `paylist`");
+    press(confirm);
+    EXPECT_TRUE(balloon_says(failed_text));
+    EXPECT_EQ(ui::edit(amount_box).text(), "50");
+
+    // The held insert reaches the server once the settling is over.
+    proxy->release();
+    EXPECT_TRUE(test_env::wait_until([&proxy] { return proxy->held_open() == 0; }));
+    EXPECT_EQ(pay_rows(), "1");
+    press(confirm);
+    EXPECT_TRUE(balloon_says("充值成功"));
+    EXPECT_EQ(pay_rows(), "2");
+    EXPECT_EQ(balance_cell(), "150");
+}
+
+// A shop's own columns store what the program writes otherwise than it sends
+// it: in another character set, without trailing blanks, rounded. A recharge
+// that commits after the read timeout is found as the columns hold it; a row
+// that is the member's, the operator's and of that time, but not as written,
+// may be ours: the outcome is unknown.
+TEST_F(RechargeFaults, ALateRowIsLookedForAsItsColumnsStoreIt)
+{
+    enum class told { success, unknown };
+    const struct {
+        const char* column;
+        const char* definition;
+        const char* name;
+        const char* amount;
+        told outcome;
+    } cases[] = {
+        {"user_name", "VARCHAR(255) CHARACTER SET utf8mb4 NOT NULL DEFAULT ''", "张三", "50", told::success},
+        {"user_name", "CHAR(32) NOT NULL DEFAULT ''", "张三  ", "50", told::success},
+        {"pay_money", "DECIMAL(10,2) NOT NULL DEFAULT 0", "张三", "50.555", told::unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.definition);
+        const test_env::altered_column column("paylist", c.column, c.definition);
+        ASSERT_TRUE(test_env::sql("UPDATE `userlist` SET `user_name` = ?", {c.name}));
+        load_members();
+        select_member(0);
+        click("按钮_充值");
+        type(amount_box, c.amount);
+        ui::testing::clear();
+        {
+            insert_lock lock("paylist");
+            // Committed half a second after the program stopped waiting for the server.
+            lock.once_insert_waits("paylist", 1500ms, [&lock] { lock.release(); });
+            if (c.outcome == told::unknown) ui::testing::push_answer(true);
+            press(confirm);
+        }
+        if (c.outcome == told::success) {
+            EXPECT_TRUE(balloon_says("充值成功"));
+            EXPECT_TRUE(asked({}));
+        } else {
+            EXPECT_TRUE(asked({error_box(unknown_text, "错误提示")}));
+        }
+        EXPECT_EQ(ui::edit(amount_box).text(), "");
+        EXPECT_EQ(pay_rows(), "1");
+        // Nothing is left for a second press to record.
+        press(confirm);
+        EXPECT_EQ(pay_rows(), "1");
+        app_test::hide_balloon();
+    }
+}
+
 TEST_F(RechargeFaults, AFirstRechargeThatCannotBeSettledEmptiesTheAmountToo)
 {
     auto proxy = std::make_unique<stalling_proxy>();

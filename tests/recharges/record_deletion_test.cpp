@@ -283,30 +283,36 @@ TEST_P(RecordDeletion, FormerNotesFollowTheNoteCutToTheColumnsWidth)
               std::to_string(width));
 }
 
-// A shop's own table may have a notes column narrower than ours, or one that
-// allows NULL: the record is marked deleted with its note all the same.
+// A shop's own table may have a notes column narrower than ours, one whose
+// width the server gives in bytes (a TINYTEXT holds 127 GBK characters), or
+// one that allows NULL: the record is marked deleted with its note all the
+// same, cut to what the column holds.
 TEST_P(RecordDeletion, ANarrowOrNullableNotesColumnTakesTheNote)
 {
     const std::string note = note_at("14:05:09");
     const int note_length = std::stoi(test_env::sql_value("SELECT CHAR_LENGTH(?)", {note}));
-    std::string long_notes;  // two-byte characters, more than the narrow column has room for after the note
-    for (int i = 0; i < 250; ++i) long_notes += "足";
-    std::string cut_notes;
-    for (int i = 0; i < 255 - note_length - 2; ++i) cut_notes += "足";
+    // Two-byte characters: the former notes, and what is left of them after the note.
+    const auto characters = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "足";
+        return text;
+    };
     const struct {
         const char* definition;
         const char* former;  // SQL of the former notes
-        std::string notes;   // the notes after the deletion
+        std::string former_notes;
+        std::string notes;  // the notes after the deletion
     } cases[] = {
-        {"VARCHAR(255) NOT NULL DEFAULT ''", "?", note + "\r\n" + cut_notes},
-        {"VARCHAR(2000) NULL DEFAULT NULL", "NULL", note},
+        {"VARCHAR(255) NOT NULL DEFAULT ''", "?", characters(250), note + "\r\n" + characters(255 - note_length - 2)},
+        {"TINYTEXT NOT NULL", "?", characters(120), note + "\r\n" + characters(127 - note_length - 2)},
+        {"VARCHAR(2000) NULL DEFAULT NULL", "NULL", "", note},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.definition);
         const test_env::altered_column column(names().table, kind().notes_column, c.definition);
         ASSERT_TRUE(test_env::sql(std::string("INSERT INTO `") + names().table + "` (`" + kind().notes_column +
                                       "`, `user_id`, `user_name`) VALUES (" + c.former + ", '10001', '张三')",
-                                  c.former == std::string("?") ? std::vector<std::string>{long_notes}
+                                  c.former == std::string("?") ? std::vector<std::string>{c.former_notes}
                                                                : std::vector<std::string>{}));
         show_all_records();
         ASSERT_EQ(list().row_count(), 1);

@@ -2,6 +2,7 @@
 // links and the query, run on each view against the test database.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,20 +254,41 @@ TEST_P(RecordsView, TopButtonListsTheCurrentMemberOrEmptiesListAndCaption)
     EXPECT_EQ(u8(ui::edit(view().names.query_type).text()), u8("所有用户"));
 }
 
-TEST_P(RecordsView, AFailedQueryListsNothingWithACaptionOfZeros)
+TEST_P(RecordsView, AFailedReadListsNothingAndSaysSoInsteadOfTotals)
 {
     add_record(view(), "10001", "2024-03-01 08:00:00");
     ui::tabs("选择夹1").set_current(view().names.page);
-    click(view().names.all_button);
-    ASSERT_EQ(ui::list(view().names.list).row_count(), 1);
+    const test_env::server_kept_running server;
+    const struct {
+        const char* what;
+        std::function<bool()> fail;
+    } cases[] = {
+        {"no server at the address",
+         [] {
+             test_env::point_db_at_nothing();
+             db::reset_shared_connection();
+             return true;
+         }},
+        // Under the open shared connection of the earlier query.
+        {"the server stopped", [] { return test_env::stop_server(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(view().names.all_button);
+        ASSERT_EQ(ui::list(view().names.list).row_count(), 1);
 
-    test_env::point_db_at_nothing();
-    db::reset_shared_connection();
+        ASSERT_TRUE(c.fail());
+        click(view().names.all_button);
+        EXPECT_EQ(ui::list(view().names.list).row_count(), 0);
+        EXPECT_EQ(u8(caption()), u8("记录读取失败，请检查网络及数据库"));
+        EXPECT_TRUE(ui::testing::asked_dialogs().empty());
+        test_env::point_db_at_test_db();
+        ASSERT_TRUE(test_env::start_server());
+        db::reset_shared_connection();  // instead of waiting out the pause after a failed connect
+    }
+    // Read again, the totals are back.
     click(view().names.all_button);
-    EXPECT_EQ(ui::list(view().names.list).row_count(), 0);
-    EXPECT_EQ(u8(caption()), u8(view().zero_caption));
-    EXPECT_TRUE(ui::testing::asked_dialogs().empty());
-    test_env::point_db_at_test_db();
+    EXPECT_EQ(caption().rfind(count_caption_head(1), 0), 0u) << u8(caption());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothViews, RecordsView, ::testing::Values(&records_test::pay_view, &records_test::cost_view),

@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -81,6 +82,53 @@ TEST_F(UiPlatform, BalloonPointsAtThePointWithItsBodyBesideIt)
     hide->setInterval(0);  // instead of waiting the seconds out
     hide->start();
     EXPECT_TRUE(test_env::wait_until([&] { return !tip->isVisible(); }, 2000));
+}
+
+// Where the balloon's drawing comes closest to the screen row it points at (its
+// bottom row above the point, its top row below it): the middle of what is
+// drawn in that row, in screen coordinates.
+QPoint drawn_tip(QLabel* tip, bool below)
+{
+    QImage drawn(tip->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    tip->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());  // no window background
+    const int y = below ? 0 : drawn.height() - 1;
+    int first = -1, last = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        if (qAlpha(drawn.pixel(x, y)) > 0) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    if (first < 0) return {-1, -1};
+    return tip->pos() + QPoint((first + last) / 2, y);
+}
+
+TEST_F(UiPlatform, ThePointersTipIsAtThePointForEveryText)
+{
+    show_window();
+    const struct {
+        const char* text;
+        int x, y;
+        bool below;  // near the screen's top
+    } cases[] = {
+        {"", 300, 500, false},  // the count box's empty list of picks
+        {"", 300, 10, true},
+        {"1", 300, 500, false},
+        {"成功", 300, 10, true},
+        {"登录成功", 170, 500, false},
+        {"足疗[88]\r\n修脚[40]\r\n按摩[120]", 400, 500, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" at " << c.x << "," << c.y);
+        ui::show_balloon(c.text, c.x, c.y, 1, true);
+        auto* tip = find<QLabel>(u"气球提示框1");
+        ASSERT_TRUE(tip && tip->isVisible());
+        EXPECT_EQ(tip->property("point").toPoint(), QPoint(c.x, c.y));
+        EXPECT_EQ(drawn_tip(tip, c.below), QPoint(c.x, c.y));
+        // The body lies beside the point, not away from it.
+        EXPECT_LE(tip->x(), c.x);
+        EXPECT_GE(tip->geometry().right(), c.x);
+    }
 }
 
 TEST_F(UiPlatform, TipAtMousePointsTenPixelsAboveTheMouseAlsoFromATask)
