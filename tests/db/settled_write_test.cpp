@@ -47,7 +47,8 @@ TEST_F(SettledWrite, TheLookUpQueuesBehindATableLockNoLongerThanTheActionHasLeft
     unsigned int look_error = 0;
     db::write_outcome outcome{};
     {
-        const common::action_time action(4000ms);
+        // The insert ends its share of it 4 s before the end, kept for the settling.
+        const common::action_time action(6000ms);
         outcome = db::settled_write(old.get(), "INSERT INTO `costlist` (`user_id`) VALUES (?)", {"10001"},
                                     [&look_error](MYSQL* fresh) {
                                         if (db::query(fresh, "SELECT COUNT(*) AS `n` FROM `costlist`"))
