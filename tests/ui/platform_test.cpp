@@ -2,17 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QTimer>
 #include <QWindow>
-
-#include <functional>
 
 #include "support/wait.h"
 #include "ui/controls.h"
@@ -25,22 +20,8 @@ namespace {
 
 using UiPlatform = ui_test::SampleWindow;
 
-// A click at a screen point as the window system hands it out: to the top
-// window there, unless that window lets input through to the one under it.
-void click_on_screen(QPoint at)
-{
-    QWindow* target = QGuiApplication::topLevelAt(at);
-    if (target && target->flags().testFlag(Qt::WindowTransparentForInput)) {
-        QWindow* over = target;
-        target = nullptr;
-        for (QWindow* w : QGuiApplication::topLevelWindows())
-            if (w != over && w->isVisible() && !w->flags().testFlag(Qt::WindowTransparentForInput) &&
-                w->geometry().contains(at))
-                target = w;
-    }
-    ASSERT_NE(target, nullptr);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(at));
-}
+// Clicks through the balloon are the window system's to hand out: they are
+// tested with real input in real_input_test.cpp.
 
 TEST_F(UiPlatform, BalloonPointsAtThePointWithItsBodyBesideIt)
 {
@@ -153,44 +134,6 @@ TEST_F(UiPlatform, TipAtMousePointsTenPixelsAboveTheMouseAlsoFromATask)
     ui::start_thread([] { ui::show_tip_at_mouse("删除用户成功"); });
     ASSERT_TRUE(test_env::wait_until([] { return ui::testing::running_tasks() == 0; }));
     EXPECT_EQ(tip->text(), u"删除用户成功");
-}
-
-TEST_F(UiPlatform, ClicksGoThroughABalloonJustShown)
-{
-    show_window();
-    auto* button = find<QPushButton>(u"按钮_确定");
-    ASSERT_NE(button, nullptr);
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
-    const QPoint centre = button->mapToGlobal(button->rect().center());
-
-    const struct {
-        const char* what;
-        std::function<void()> show;
-    } cases[] = {
-        // The confirmation of a click, and the operator clicks again at once.
-        {"tip at the mouse",
-         [&] {
-             QCursor::setPos(centre);
-             ui::show_tip_at_mouse("新增成功");
-         }},
-        // A balloon whose body lies over the button.
-        {"balloon over the button",
-         [&] { ui::show_balloon("新增成功\r\n\r\n请继续", centre.x(), centre.y() + 20, -1, true); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        clicks = 0;
-        c.show();
-        auto* tip = find<QLabel>(u"气球提示框1");
-        ASSERT_TRUE(tip && tip->isVisible());
-        click_on_screen(centre);
-        EXPECT_EQ(clicks, 1);
-        tip->hide();
-    }
-    // The second case only counts while the balloon lies over the button.
-    ui::show_balloon("新增成功\r\n\r\n请继续", centre.x(), centre.y() + 20, -1, true);
-    EXPECT_TRUE(find<QLabel>(u"气球提示框1")->geometry().contains(centre));
 }
 
 TEST_F(UiPlatform, MenusAndTheirItems)
