@@ -126,9 +126,8 @@ TEST_F(CheckoutFaults, AWriteThatCannotBeSettledEmptiesThePicksAndSaysSo)
 {
     // The window reaches the server through a relay that stops answering while
     // the insert waits for a lock, so no fresh connection can find out.
-    auto proxy = std::make_unique<stalling_proxy>();
-    ASSERT_TRUE(proxy->listening());
-    test_env::point_db_at_host(stalling_proxy::host);
+    auto proxy = relay_for_the_program();
+    ASSERT_TRUE(proxy);
     db::set_read_write_timeout(1);
     ready_to_check_out();
     {
@@ -154,9 +153,8 @@ TEST_F(CheckoutFaults, AnInsertHeldUpInTheNetworkNeverLandsOnceTheCheckoutFailed
 {
     // The insert stays on its way, as in a network outage that TCP outlasts,
     // until long after the program stopped waiting and settled the checkout.
-    auto proxy = std::make_unique<stalling_proxy>();
-    ASSERT_TRUE(proxy->listening());
-    test_env::point_db_at_host(stalling_proxy::host);
+    auto proxy = relay_for_the_program();
+    ASSERT_TRUE(proxy);
     db::set_read_write_timeout(1);
     ready_to_check_out();
     const picks_state before = picks();

@@ -71,9 +71,8 @@ TEST_F(PrivateConnection, StatementOnAStalledServerFailsInBoundedTime)
 {
     // The server stops answering after the connect: the statement fails after
     // the read timeout instead of waiting without end.
-    auto proxy = std::make_unique<stalling_proxy>();
-    ASSERT_TRUE(proxy->listening());
-    test_env::point_db_at_host(stalling_proxy::host);
+    auto proxy = relay_for_the_program();
+    ASSERT_TRUE(proxy);
     db::set_read_write_timeout(1);
     db::private_connection connection;
     ASSERT_NE(connection.get(), nullptr);

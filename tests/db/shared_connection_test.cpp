@@ -103,9 +103,8 @@ TEST_F(SharedConnection, ConnectionTheServerEndedIsMadeAnewAtTheNextCall)
 
 TEST_F(SharedConnection, StatementThatLostTheLinkMakesTheNextCallReconnect)
 {
-    auto proxy = std::make_unique<stalling_proxy>();
-    ASSERT_TRUE(proxy->listening());
-    test_env::point_db_at_host(stalling_proxy::host);
+    auto proxy = relay_for_the_program();
+    ASSERT_TRUE(proxy);
     db::set_read_write_timeout(1);
     const unsigned long first = thread_id();
     // A statement refused by the server keeps the connection.

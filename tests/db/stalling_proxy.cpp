@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db/connection.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -187,4 +188,12 @@ void stalling_proxy::relay()
         close(l.client);
         close(l.upstream);
     }
+}
+
+std::unique_ptr<stalling_proxy> relay_for_the_program()
+{
+    auto proxy = std::make_unique<stalling_proxy>();
+    if (!proxy->listening()) return nullptr;
+    test_env::point_db_at_host(stalling_proxy::host);
+    return proxy;
 }

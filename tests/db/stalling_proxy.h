@@ -8,6 +8,7 @@
 // resending: the bytes arrive at the server only when the relay releases them,
 // long after the client gave up waiting, while new connections get through.
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -46,3 +47,7 @@ private:
     std::string hold_text_;  // under guard_; "" when nothing is to be held
     std::thread thread_;
 };
+
+// A relay that the program's next connections go through: db.cnf of the
+// current configuration folder names it. nullptr when it cannot listen.
+std::unique_ptr<stalling_proxy> relay_for_the_program();

@@ -96,9 +96,8 @@ TEST_F(RechargeFaults, AWriteThatCannotBeSettledEmptiesTheAmountAndSaysSo)
 {
     // From the next connect on, the window reaches the server through a relay
     // that stops answering while the insert waits for a lock.
-    auto proxy = std::make_unique<stalling_proxy>();
-    ASSERT_TRUE(proxy->listening());
-    test_env::point_db_at_host(stalling_proxy::host);
+    auto proxy = relay_for_the_program();
+    ASSERT_TRUE(proxy);
     std::uint32_t now = 0;
     db::set_millisecond_clock([&now] { return now; });
     ready_to_recharge();
@@ -122,9 +121,8 @@ TEST_F(RechargeFaults, AWriteThatCannotBeSettledEmptiesTheAmountAndSaysSo)
 
 TEST_F(RechargeFaults, AnInsertHeldUpInTheNetworkNeverLandsOnceTheRechargeFailed)
 {
-    auto proxy = std::make_unique<stalling_proxy>();
-    ASSERT_TRUE(proxy->listening());
-    test_env::point_db_at_host(stalling_proxy::host);
+    auto proxy = relay_for_the_program();
+    ASSERT_TRUE(proxy);
     std::uint32_t now = 0;
     db::set_millisecond_clock([&now] { return now; });
     ready_to_recharge();
@@ -196,9 +194,8 @@ TEST_F(RechargeFaults, ALateRowIsLookedForAsItsColumnsStoreIt)
 
 TEST_F(RechargeFaults, AFirstRechargeThatCannotBeSettledEmptiesTheAmountToo)
 {
-    auto proxy = std::make_unique<stalling_proxy>();
-    ASSERT_TRUE(proxy->listening());
-    test_env::point_db_at_host(stalling_proxy::host);
+    auto proxy = relay_for_the_program();
+    ASSERT_TRUE(proxy);
     std::uint32_t now = 0;
     db::set_millisecond_clock([&now] { return now; });
     click("按钮_新增会员");
