@@ -337,10 +337,11 @@ TEST_F(MemberDeletion, ADeletionWhoseLinkWentDownWithdrawsTheFiguresAndAsksNothi
         ASSERT_EQ(sums_of(member_list(), "2").back(), "-30");
 
         const test_env::server_kept_running keep;
-        auto proxy = std::make_unique<stalling_proxy>();
-        ASSERT_TRUE(proxy->listening());
+        std::unique_ptr<stalling_proxy> proxy;
         std::unique_ptr<deletion_test::row_lock> lock;
         if (stalled) {
+            proxy = std::make_unique<stalling_proxy>();
+            ASSERT_TRUE(proxy->listening());
             // The list too would be read through the relay.
             test_env::point_db_at_host(stalling_proxy::host);
             db::reset_shared_connection();
