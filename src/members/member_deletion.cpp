@@ -33,11 +33,17 @@ void hide_recharge_panel_of(const std::string& card)
         panel.set_visible(false);
 }
 
-// The member's open panels go and the whole list is loaded afresh, its sums task started.
-void forget_deleted_member(const std::string& card)
+// The member's open panels go, so none records onto a card without a member.
+void hide_panels_of(const std::string& card)
 {
     hide_recharge_panel_of(card);
     if (member_deleted_hook()) member_deleted_hook()(card);
+}
+
+// The member's open panels go and the whole list is loaded afresh, its sums task started.
+void forget_deleted_member(const std::string& card)
+{
+    hide_panels_of(card);
     reload_member_list();
 }
 
@@ -76,6 +82,12 @@ void delete_current_member()
                 // has them, an open panel of the member taking the balance.
                 reload_member_list();
                 refresh_member_sums_of(r[row::card]);
+            },
+        .withdraw =
+            [](const operators::deleted_row& r, db::write_outcome outcome) {
+                // The list stays as it is, the member in it with no figures.
+                if (outcome == db::write_outcome::unknown) hide_panels_of(r[row::card]);
+                withdraw_member_figures(r[row::card]);
             },
         .unknown_text = "删除结果未知：删除这位会员时与数据库的连接中断，无法确认是否已经删除。\r\n\r\n"
                         "请稍后在会员列表中核对这位会员，如果仍在列表中，再重新删除。",

@@ -4,6 +4,7 @@
 
 #include "common/date_time.h"
 #include "common/deadline.h"
+#include "db/connection.h"
 #include "db/private_connection.h"
 #include "operators/operator_identity.h"
 #include "ui/controls.h"
@@ -49,13 +50,19 @@ void delete_current_row(const row_deletion& deletion)
         const common::action_time action;
         const db::private_connection connection;  // closed when this work ends, on every path
         outcome = deletion.statement(connection.get(), row);
+        // Before anything else asks the server: reads after a link that went
+        // down with the statement would only wait out the action's time.
+        const bool link_down = db::link_down();
         if (outcome == db::write_outcome::written) {
             deletion.succeeded(row);
             return;
         }
         // Not written, or maybe written and maybe later: what the list and the
         // figures show may no longer hold either way.
-        deletion.read_again(row, outcome);
+        if (link_down)
+            deletion.withdraw(row, outcome);
+        else
+            deletion.read_again(row, outcome);
     }
     if (outcome == db::write_outcome::not_written)
         ui::show_tip_at_mouse(deletion_failed_text);

@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "db/connection.h"
+#include "db/shared_connection.h"
+#include "db/stalling_proxy.h"
 #include "members/member_list.h"
 #include "members/member_page_fixture.h"
 #include "operators/deletion_support.h"
@@ -308,6 +311,81 @@ TEST_F(MemberDeletion, ADeletionSlowerThanTheReadTimeoutIsSettled)
     EXPECT_EQ(u8(balloon().text), u8("删除用户成功，用户ID为：2、用户姓名为：李四"));
     EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "3", "4"}));
     EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "3", "4"}));
+}
+
+// The server is stopped before the deletion, or the link stalls while the
+// deletion waits on a lock (and it lands once the lock goes): the operator is
+// told, the member's figures are withdrawn, and nothing more is asked of a
+// server found gone. The list is not loaded again; a member that may be gone
+// keeps no open recharge panel.
+TEST_F(MemberDeletion, ADeletionWhoseLinkWentDownWithdrawsTheFiguresAndAsksNothingMore)
+{
+    db::set_read_write_timeout(1);
+    open_and_log_in();
+    show_members();
+    const char* const unknown_text = "删除结果未知：删除这位会员时与数据库的连接中断，无法确认是否已经删除。\r\n\r\n"
+                                     "请稍后在会员列表中核对这位会员，如果仍在列表中，再重新删除。";
+    for (const bool stalled : {false, true}) {
+        SCOPED_TRACE(stalled ? "the link stalls" : "the server stopped");
+        ASSERT_TRUE(test_env::empty_tables());
+        add_members();
+        click("按钮_会员管理_搜索");
+        ASSERT_TRUE(wait_for_sums());
+        member_list().set_current_row(row_of("2"));
+        click("按钮_充值");
+        ASSERT_TRUE(ui::panel("外形框_新增会员").visible());
+        ASSERT_EQ(sums_of(member_list(), "2").back(), "-30");
+
+        const test_env::server_kept_running keep;
+        std::unique_ptr<stalling_proxy> proxy;
+        std::unique_ptr<deletion_test::row_lock> lock;
+        if (stalled) {
+            proxy = std::make_unique<stalling_proxy>();
+            ASSERT_TRUE(proxy->listening());
+            // The list too would be read through the relay.
+            test_env::point_db_at_host(stalling_proxy::host);
+            db::reset_shared_connection();
+            lock = std::make_unique<deletion_test::row_lock>("userlist", "user_id", "2");
+            lock->once_waiting("DELETE FROM `nuanzutang`.`userlist`", 0ms, [&proxy] { proxy->stall(); });
+            ui::testing::push_answer(true);  // the danger box
+            ui::testing::push_answer(true);  // the box that tells
+        } else {
+            ASSERT_TRUE(test_env::stop_server());
+            deletion_test::answer_danger_box(answer::ok);
+        }
+        ::testing::internal::CaptureStderr();
+        delete_by(way::delete_key, row_of("2"));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        int connects = 0;
+        for (auto at = said.find("[connect]"); at != std::string::npos; at = said.find("[connect]", at + 1))
+            ++connects;
+        // The one that found the server gone: the deletion's own, or the settling's.
+        EXPECT_EQ(connects, 1) << said;
+        if (stalled) {
+            const std::vector<ui::testing::asked> told = deletion_test::boxes_besides_danger();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(u8(told[0].text), u8(unknown_text));
+        } else {
+            EXPECT_EQ(u8(balloon().text), u8(deletion_test::failed_text));
+            EXPECT_TRUE(deletion_test::boxes_besides_danger().empty());
+        }
+        EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "3", "4"}));
+        for (const auto& l : {member_list(), backup_list()}) EXPECT_EQ(sums_of(l, "2").back(), "");
+        EXPECT_EQ(ui::panel("外形框_新增会员").visible(), !stalled);
+
+        lock.reset();
+        if (stalled) {
+            EXPECT_TRUE(test_env::wait_until([] { return members_in_db() == std::vector<std::string>{"1", "3", "4"}; }));
+        } else {
+            ASSERT_TRUE(test_env::start_server());
+            EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
+        }
+        proxy.reset();
+        test_env::point_db_at_test_db();
+        db::reset_shared_connection();
+        ui::panel("外形框_新增会员").set_visible(false);
+        ui::testing::clear();
+    }
 }
 
 }  // namespace
