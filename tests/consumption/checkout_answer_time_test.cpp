@@ -70,13 +70,6 @@ private:
     bool paused_ = false;
 };
 
-int count_of(const std::string& text, const std::string& part)
-{
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
-
 // What the server does to the press.
 enum class fault { stopped, paused_before_press, paused_in_insert, lock_behind_lock };
 
@@ -140,11 +133,9 @@ TEST_P(CheckoutAnswerTime, OnePressAnswersWithinFifteenSeconds)
     case fault::paused_in_insert:
         lock = std::make_unique<insert_lock>("costlist");
         lock->once_insert_waits("costlist", 0ms, [&server] { server.pause(); });
-        ::testing::internal::CaptureStderr();
-        took = timed_press();
         // The settling's connect found the server gone: nothing more is asked
         // of it, neither the member's figures nor the panel's items.
-        connects = count_of(::testing::internal::GetCapturedStderr(), "[connect]");
+        connects = test_env::failed_connects_of([&] { took = timed_press(); });
         break;
     case fault::lock_behind_lock:
         // A backup tool's or a schema change's table lock, queued behind the

@@ -353,12 +353,8 @@ TEST_F(MemberDeletion, ADeletionWhoseLinkWentDownWithdrawsTheFiguresAndAsksNothi
             ASSERT_TRUE(test_env::stop_server());
             deletion_test::answer_danger_box(answer::ok);
         }
-        ::testing::internal::CaptureStderr();
-        delete_by(way::delete_key, row_of("2"));
-        const std::string said = ::testing::internal::GetCapturedStderr();
-        int connects = 0;
-        for (auto at = said.find("[connect]"); at != std::string::npos; at = said.find("[connect]", at + 1))
-            ++connects;
+        std::string said;
+        const int connects = test_env::failed_connects_of([&] { delete_by(way::delete_key, row_of("2")); }, &said);
         // The one that found the server gone: the deletion's own, or the settling's.
         EXPECT_EQ(connects, 1) << said;
         if (stalled) {
@@ -375,7 +371,9 @@ TEST_F(MemberDeletion, ADeletionWhoseLinkWentDownWithdrawsTheFiguresAndAsksNothi
 
         lock.reset();
         if (stalled) {
-            EXPECT_TRUE(test_env::wait_until([] { return members_in_db() == std::vector<std::string>{"1", "3", "4"}; }));
+            EXPECT_TRUE(test_env::wait_until([] {
+                return members_in_db() == std::vector<std::string>{"1", "3", "4"};
+            }));
         } else {
             ASSERT_TRUE(test_env::start_server());
             EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));

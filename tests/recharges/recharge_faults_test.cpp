@@ -28,13 +28,6 @@ const char* const failed_text = "充值错误\r\n\r\n请你检查网络或者数
 const char* const unknown_text = "充值结果未知：记录这笔充值时与数据库的连接中断，无法确认是否已经记下。\r\n\r\n"
                                  "充值金额已清空。请先在充值记录中核对这位会员的记录，确认没有记下后再重新充值。";
 
-int count_of(const std::string& text, const std::string& part)
-{
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
-
 class RechargeFaults : public member_panel_test {
 protected:
     void SetUp() override
@@ -113,15 +106,14 @@ TEST_F(RechargeFaults, AWriteThatCannotBeSettledEmptiesTheAmountAndSaysSo)
         insert_lock lock("paylist");
         lock.once_insert_waits("paylist", 0ms, [&proxy] { proxy->stall(); });
         ui::testing::push_answer(true);
-        ::testing::internal::CaptureStderr();
-        press(confirm);
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        std::string said;
+        const int connects = test_env::failed_connects_of([&] { press(confirm); }, &said);
         EXPECT_TRUE(asked({error_box(unknown_text, "错误提示")}));
         EXPECT_EQ(ui::edit(amount_box).text(), "");
         // Nor are the figures asked of a server the settling found gone: the
         // list shows none, and the settling's connect was the only one tried.
         EXPECT_EQ(balance_cell(), "");
-        EXPECT_EQ(count_of(said, "[connect]"), 1) << said;
+        EXPECT_EQ(connects, 1) << said;
     }
     // The recharge lands once the lock goes: a second press would have recorded it twice.
     EXPECT_TRUE(test_env::wait_until([] { return pay_rows() == "2"; }));

@@ -434,18 +434,6 @@ protected:
         delete_by(way::delete_key, row_of("1"));
     }
 
-    // How many connects `act` tried, each of them failing or not tried for
-    // lack of time leaving one "[connect]" line on standard error.
-    static int connects_tried_by(const std::function<void()>& act)
-    {
-        ::testing::internal::CaptureStderr();
-        act();
-        const std::string said = ::testing::internal::GetCapturedStderr();
-        int n = 0;
-        for (auto at = said.find("[connect]"); at != std::string::npos; at = said.find("[connect]", at + 1)) ++n;
-        return n;
-    }
-
     // A double click on the item of 88 in the open checkout panel, picked when
     // the balance allows it: the checkout's total after it ("" when nothing
     // could be picked, an item list that could not be read included).
@@ -514,7 +502,7 @@ TEST_P(RecordDeletionFaults, ADeletionWithTheServerStoppedIsToldAndOffersNoBalan
     const test_env::server_kept_running keep;
     ASSERT_TRUE(test_env::stop_server());
     // The deletion's own connect fails; nothing more is asked of a server found gone.
-    EXPECT_EQ(connects_tried_by([this] { delete_record(); }), 1);
+    EXPECT_EQ(test_env::failed_connects_of([this] { delete_record(); }), 1);
     EXPECT_EQ(u8(balloon().text), u8(deletion_test::failed_text));
     EXPECT_TRUE(deletion_test::boxes_besides_danger().empty());
     EXPECT_EQ(balance(), "");
@@ -540,7 +528,7 @@ TEST_P(RecordDeletionFaults, ADeletionWhoseOutcomeCannotBeFoundOutSaysSoAndOffer
         ui::testing::push_answer(true);
         ui::testing::push_answer(true);
         // The settling's connect alone: neither the view nor the figures were tried again.
-        EXPECT_EQ(connects_tried_by([this] { delete_by(way::delete_key, row_of("1")); }), 1);
+        EXPECT_EQ(test_env::failed_connects_of([this] { delete_by(way::delete_key, row_of("1")); }), 1);
         const std::vector<ui::testing::asked> told = deletion_test::boxes_besides_danger();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(u8(told[0].text), u8(kind().unknown_text));

@@ -295,4 +295,15 @@ void db_test::TearDown()
     common::set_clock({});
 }
 
+int failed_connects_of(const std::function<void()>& act, std::string* said)
+{
+    ::testing::internal::CaptureStderr();
+    act();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    int n = 0;
+    for (auto at = written.find("[connect]"); at != std::string::npos; at = written.find("[connect]", at + 1)) ++n;
+    if (said) *said = written;
+    return n;
+}
+
 }  // namespace test_env

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <mysql.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ std::vector<std::vector<std::string>> sql_rows(const std::string& statement,
 
 // The first field of the first row, or "" when there is none.
 std::string sql_value(const std::string& statement, const std::vector<std::string>& values = {});
+
+// Runs `act` and counts the connects it tried that failed or were not tried
+// for lack of time: each writes one line ending in "[connect]" on standard
+// error. `said`, when given, receives all that was written there.
+int failed_connects_of(const std::function<void()>& act, std::string* said = nullptr);
 
 // A connection of the test's own to the test database that stays open while
 // the object lives: a lock held by another client, a connection slot taken.
