@@ -577,9 +577,9 @@ result measure_checkout(int runs)
         "); the baseline, on its open connection, does neither. Both are the refresh's rules. The settling's read "
         "of the highest id adds " +
         ms(median(highest_read)) +
-        ". What is left of ours over the baseline and these steps (the balloon laid out around the point it "
-        "points at, the two cells' copies, the handler's control work, and the same statements taking longer or "
-        "shorter from one connection and moment to the next) is some " +
+        ". What is left of ours over the baseline and these steps (the rest of the panel's reset, the balloon laid "
+        "out around the point it points at, the two cells' copies, the handler's control work, and the same "
+        "statements taking longer within the press than timed alone) is some " +
         ms(std::max(rest, 0.0)) + ".";
     return r;
 }
