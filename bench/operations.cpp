@@ -9,13 +9,23 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <strings.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/main_window.h"
 #include "bench_env.h"
+#include "common/deadline.h"
 #include "common/whole_value.h"
+#include "consumption/checkout_panel.h"
+#include "db/deadline_watch.h"
+#include "db/private_connection.h"
+#include "db/shared_connection.h"
 #include "members/initials_key.h"
 #include "members/member_list.h"
 #include "members/member_sums.h"
@@ -107,6 +117,103 @@ private:
     qint64 last_ = 0;
     qint64 longest_ = 0;
 };
+
+// The server's own counts of what its clients sent, read on the baseline's
+// connection: an action's statements counted, not assumed.
+struct server_counts {
+    std::int64_t statements = 0, selects = 0, inserts = 0, connects = 0;
+    server_counts operator-(const server_counts& o) const
+    {
+        return {statements - o.statements, selects - o.selects, inserts - o.inserts, connects - o.connects};
+    }
+    bool operator==(const server_counts&) const = default;
+};
+
+server_counts read_server_counts(MYSQL* m)
+{
+    // Each statement counts in one Com_ figure; Questions would count a
+    // connection's COM_QUIT too.
+    require(bare_execute(m, "SHOW GLOBAL STATUS WHERE `Variable_name` LIKE 'Com\\_%' OR `Variable_name` = "
+                            "'Connections'"),
+            "the server's counts");
+    MYSQL_RES* set = mysql_store_result(m);
+    require(set != nullptr, "the server's counts");
+    server_counts c;
+    while (MYSQL_ROW row = mysql_fetch_row(set)) {
+        const char* name = row[0];
+        const std::int64_t n = std::stoll(row[1]);
+        if (!strcasecmp(name, "connections"))
+            c.connects = n;
+        else if (strcasecmp(name, "com_admin_commands"))
+            c.statements += n;
+        if (!strcasecmp(name, "com_select")) c.selects = n;
+        if (!strcasecmp(name, "com_insert")) c.inserts = n;
+    }
+    mysql_free_result(set);
+    return c;
+}
+
+// What the server counted between a read of the counts and now, less the
+// reading itself (one read's own share, measured by two reads in a row).
+class server_counter {
+public:
+    explicit server_counter(MYSQL* m) : m_(m)
+    {
+        const server_counts first = read_server_counts(m);
+        own_ = read_server_counts(m) - first;
+    }
+    server_counts now() const { return read_server_counts(m_); }
+    server_counts since(const server_counts& before) const { return read_server_counts(m_) - before - own_; }
+
+private:
+    MYSQL* m_;
+    server_counts own_;
+};
+
+// The counts most of the runs agree on.
+server_counts usual(const std::vector<server_counts>& all)
+{
+    server_counts best;
+    long most = 0;
+    for (const server_counts& c : all) {
+        const long n = std::count(all.begin(), all.end(), c);
+        if (n > most) {
+            most = n;
+            best = c;
+        }
+    }
+    return best;
+}
+
+std::string counted(const server_counts& c)
+{
+    return std::to_string(c.statements) + " statements (" + std::to_string(c.selects) + " SELECT, " +
+           std::to_string(c.inserts) + " INSERT) and " + std::to_string(c.connects) +
+           (c.connects == 1 ? " connect" : " connects");
+}
+
+double timed_ms(const std::function<void()>& step)
+{
+    const double t0 = now_ms();
+    step();
+    return now_ms() - t0;
+}
+
+std::string ms(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f ms", v);
+    return text;
+}
+
+// The idle rule's clock of the shared connection, which the benchmark moves on
+// by a minute to have a checkout find the connection unused that long.
+std::uint32_t clock_shift = 0;
+std::uint32_t shifted_ms()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) + clock_shift;
+}
 
 }  // namespace
 
@@ -333,14 +440,25 @@ result measure_checkout(int runs)
     ui::list_view list = members::member_list();
     bare_connection m = bare_connect();
     require(m != nullptr, "no connection");
-    std::vector<double> ours, base, painting;
-    for (int i = 0; i < runs; ++i) {
-        // A member who can pay chosen, the panel opened and one item picked, as the operator does before the press.
+    const server_counter counter(m.get());
+    db::set_millisecond_clock(shifted_ms);
+
+    // One press of "确定结账" for a member who can pay, with the panel opened and
+    // one item picked before it as the operator does; after a quiet minute the
+    // shared connection is found unused that long. Gives the press's times, what
+    // the server counted during it, and the member's card.
+    struct press {
+        action_time time;
+        server_counts counts;
+        std::string card;
+    };
+    const auto checkout = [&](int i, bool after_quiet_minute) {
         int row = (i * 977) % list.row_count();
         while (common::whole_value(list.cell(row, members::member_list_row::balance)) < 500)
             row = (row + 1) % list.row_count();
         list.set_current_row(row);
-        const std::string card = list.cell(row, members::member_list_row::card);
+        press p;
+        p.card = list.cell(row, members::member_list_row::card);
         click("按钮_消费");
         QCoreApplication::processEvents();
         require(ui::panel("外形框_快速消费").visible(), "the checkout panel opened");
@@ -353,37 +471,116 @@ result measure_checkout(int runs)
         require(ui::list_box("列表框_快速消费_结账清单").count() == 1, "one item picked");
         const std::string before = list.cell(row, members::member_list_row::cost_count);
 
-        const action_time t =
-            timed_action([] { QTest::mousePress(ui::any("按钮_快速消费_确定结账").widget(), Qt::LeftButton); });
+        if (after_quiet_minute) clock_shift += 61'000;
+        const server_counts at_press = counter.now();
+        p.time = timed_action([] { QTest::mousePress(ui::any("按钮_快速消费_确定结账").widget(), Qt::LeftButton); });
+        p.counts = counter.since(at_press);
         require(list.cell(row, members::member_list_row::cost_count) != before, "the member's figures refreshed");
-        ours.push_back(t.handler);
-        painting.push_back(t.painting);
+        return p;
+    };
+
+    std::vector<double> ours, base, painting, highest_read, listing_read, own_figures, open_figures, refill, quiet;
+    std::vector<server_counts> counts, quiet_counts;
+    for (int i = 0; i < runs; ++i) {
+        const press p = checkout(i, false);
+        ours.push_back(p.time.handler);
+        painting.push_back(p.time.painting);
+        counts.push_back(p.counts);
 
         // The same row written by the bare client library, and the member's two statements.
-        const double t0 = now_ms();
-        require(bare_execute(m.get(), "INSERT INTO `costlist` (`cost_notes`, `cost_money`, `cost_del`, `cost_date`, "
+        base.push_back(timed_ms([&] {
+            require(
+                bare_execute(m.get(), "INSERT INTO `costlist` (`cost_notes`, `cost_money`, `cost_del`, `cost_date`, "
                                       "`xm_id`, `xm_name`, `xm_money`, `user_id`, `user_name`, `boss_id`, "
                                       "`boss_name`) VALUES ('{1}x[38]', '38', '0', '2025-06-30 12:00:00', '1', 'x', "
                                       "'38', '" +
-                                          card + "', 'x', '1', 'x')"),
+                                          p.card + "', 'x', '1', 'x')"),
                 "insert");
-        require(members::query_pay_sums(card, m.get()) && members::query_cost_sums(card, m.get()), "sums");
-        base.push_back(now_ms() - t0);
+            require(members::query_pay_sums(p.card, m.get()) && members::query_cost_sums(p.card, m.get()), "sums");
+        }));
+
+        // The steps of ours that the baseline does not take, each timed alone:
+        // the settling's two reads (bare), the figures on a connection of their
+        // own (against on the open one), and the panel's item list read and
+        // filled again.
+        highest_read.push_back(timed_ms(
+            [&] { require(bare_fetch_all(m.get(), "SELECT MAX(`cost_id`) AS `top` FROM `costlist`") == 1, "max"); }));
+        listing_read.push_back(timed_ms([&] {
+            require(bare_fetch_all(m.get(), "SELECT `ID` AS `id`, `HOST` AS `host` FROM "
+                                            "`information_schema`.`PROCESSLIST` WHERE `ID` = CONNECTION_ID()") == 1,
+                    "listing");
+        }));
+        own_figures.push_back(timed_ms([&] {
+            const db::private_connection own;
+            require(members::query_pay_sums(p.card, own.get()) && members::query_cost_sums(p.card, own.get()), "sums");
+        }));
+        open_figures.push_back(timed_ms([&] {
+            require(members::query_pay_sums(p.card, m.get()) && members::query_cost_sums(p.card, m.get()), "sums");
+        }));
+        refill.push_back(
+            timed_ms([] { consumption::fill_checkout_item_list(ui::list_box("列表框_快速消费_消费项目清单")); }));
     }
+    for (int i = 0; i < runs; ++i) {
+        const press p = checkout(runs + i, true);
+        quiet.push_back(p.time.handler);
+        quiet_counts.push_back(p.counts);
+    }
+    db::set_millisecond_clock({});
+    for (const auto* runs_counted : {&counts, &quiet_counts}) {
+        std::fprintf(stderr, "  statements/SELECT/INSERT/connects the server counted, %s:",
+                     runs_counted == &counts ? "checkouts in a row" : "each after a quiet minute");
+        for (const server_counts& c : *runs_counted)
+            std::fprintf(stderr, " %lld/%lld/%lld/%lld", static_cast<long long>(c.statements),
+                         static_cast<long long>(c.selects), static_cast<long long>(c.inserts),
+                         static_cast<long long>(c.connects));
+        std::fprintf(stderr, "\n");
+    }
+
+    // What the watch for the action's deadline adds to each statement.
+    double watch_ns = 0;
+    {
+        const common::action_time action;
+        constexpr int watches = 10'000;
+        watch_ns = timed_ms([&] {
+                       for (int i = 0; i < watches; ++i) const db::deadline_watch watch(m.get());
+                   }) *
+                   1e6 / watches;
+    }
+
     result r = summarise("a checkout recorded and the member's figures refreshed", ours, base, 2);
+    char watch_text[32];
+    std::snprintf(watch_text, sizeof watch_text, "%.0f ns", watch_ns);
+    const double rest =
+        r.ours - r.baseline - (median(own_figures) - median(open_figures)) - median(refill) - median(highest_read);
     r.note = "the press of \"确定结账\" with one item picked for a member, until the record is written and the "
              "member's figures are recomputed in both member lists; baseline: the same INSERT on an open "
              "connection, then the member's recharge and consumption statements on it." +
-             painting_note(painting);
-    r.miss_reason = "the member's figures are recomputed on a connection of their own, opened and closed for it as "
-                    "every sums computation is (about 0.35 ms here), and the open checkout panel, reset for the "
-                    "member with the new balance, reads the active service items again and refills its list "
-                    "(about 0.4 ms); the baseline, on its open connection, does neither. Both are the refresh's "
-                    "rules. Before the insert one more statement reads the highest id, so that a write whose "
-                    "outcome a broken link leaves open can be settled afterwards, and the balloon lays itself out "
-                    "around the point it points at: together some 0.5 ms (the build before both took 3.0 ms on "
-                    "the same machine and day). What is left of ours over the baseline (the balloon, the two cells' copies, the "
-                    "handler's control work) is some 0.3 ms.";
+             painting_note(painting) + " The server counts " + counted(usual(counts)) +
+             " for each checkout (the baseline: 3 statements, no connect). One of them is the settling's, so that a "
+             "write whose outcome a broken link leaves open can be settled afterwards: the read of the highest id "
+             "before the insert (" +
+             ms(median(highest_read)) + " bare). A second, the read of how the server lists the connection (" +
+             ms(median(listing_read)) +
+             " bare), comes with the first write on each shared connection; as that connection is opened anew "
+             "after a minute unused, a checkout after a quiet minute also connects and reads the listing and the "
+             "panel's column widths again: " +
+             counted(usual(quiet_counts)) + ", " + ms(median(quiet)) +
+             " (median). Every statement of the action is watched for its deadline as well (" + watch_text +
+             " a statement).";
+    r.miss_reason =
+        "the member's figures are recomputed on a connection of their own, opened and closed for it as every sums "
+        "computation is (connect, the two statements and close, timed alone: " +
+        ms(median(own_figures)) + ", against " + ms(median(open_figures)) +
+        " for the two statements on the baseline's open connection), and the open checkout panel, reset for the "
+        "member with the new balance, reads the active service items again and refills its list (timed alone: " +
+        ms(median(refill)) +
+        "); the baseline, on its open connection, does neither. Both are the refresh's rules. The settling's read "
+        "of the highest id adds " +
+        ms(median(highest_read)) +
+        ". What is left of ours over the baseline and these steps (the rest of the panel's reset, the balloon laid "
+        "out around the point it points at, the two cells' copies, the handler's control work, and the same "
+        "statements taking longer within the press than timed alone) is some " +
+        ms(std::max(rest, 0.0)) + ".";
     return r;
 }
 
