@@ -1,10 +1,10 @@
 #include "db/column_widths.h"
 
 #include <map>
-#include <mutex>
 #include <string>
 
 #include "db/connection.h"
+#include "db/connection_cache.h"
 #include "db/statement.h"
 
 namespace db {
@@ -13,10 +13,9 @@ namespace {
 
 using definitions = std::map<std::string, column_definition>;  // "table.column" -> definition
 
-std::mutex guard;
-std::map<MYSQL*, definitions>& by_connection()
+connection_cache<definitions>& by_connection()
 {
-    static std::map<MYSQL*, definitions> cache;  // under guard: private connections live on task threads too
+    static connection_cache<definitions> cache;
     return cache;
 }
 
@@ -58,25 +57,10 @@ std::optional<definitions> read_definitions(MYSQL* connection)
 
 std::optional<column_definition> column_definition_of(MYSQL* connection, const column& c)
 {
-    if (!connection) return std::nullopt;
-    {
-        const std::lock_guard lock(guard);
-        const auto found = by_connection().find(connection);
-        if (found != by_connection().end()) {
-            const auto d = found->second.find(key(c.table, c.name));
-            return d == found->second.end() ? std::nullopt : std::optional<column_definition>(d->second);
-        }
-    }
-    // Read outside the lock: a connection serves one task at a time, so no
-    // other thread reads on this one meanwhile.
-    std::optional<definitions> read = read_definitions(connection);
-    if (!read) return std::nullopt;
-    const auto d = read->find(key(c.table, c.name));
-    std::optional<column_definition> definition =
-        d == read->end() ? std::nullopt : std::optional<column_definition>(d->second);
-    const std::lock_guard lock(guard);
-    by_connection()[connection] = std::move(*read);
-    return definition;
+    const std::shared_ptr<const definitions> all = by_connection().get(connection, read_definitions);
+    if (!all) return std::nullopt;
+    const auto d = all->find(key(c.table, c.name));
+    return d == all->end() ? std::nullopt : std::optional<column_definition>(d->second);
 }
 
 std::optional<std::int64_t> column_width(MYSQL* connection, const column& c)
@@ -95,10 +79,6 @@ std::optional<std::int64_t> narrowest_width(MYSQL* connection, const std::vector
     return narrowest;
 }
 
-void forget_column_widths(MYSQL* connection)
-{
-    const std::lock_guard lock(guard);
-    by_connection().erase(connection);
-}
+void forget_column_widths(MYSQL* connection) { by_connection().forget(connection); }
 
 }  // namespace db

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
-#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "common/deadline.h"
+#include "db/connection_cache.h"
 #include "db/statement.h"
 
 namespace db {
@@ -18,48 +18,47 @@ constexpr std::chrono::milliseconds poll_interval{20};
 // not by then will not be soon.
 constexpr std::chrono::milliseconds longest_wait{5000};
 
-std::mutex guard;
-std::map<MYSQL*, server_thread>& listings()
+connection_cache<server_thread>& listings()
 {
-    static std::map<MYSQL*, server_thread> by_connection;  // under guard: task threads have connections too
+    static connection_cache<server_thread> by_connection;
     return by_connection;
 }
 
-// Whether the server lists `old`: nothing when it could not be asked.
-std::optional<bool> listed(MYSQL* via, const server_thread& old)
+std::optional<server_thread> read_listing(MYSQL* connection)
 {
-    const auto set = query(via,
-                           "SELECT COUNT(*) AS `n` FROM `information_schema`.`PROCESSLIST` "
-                           "WHERE `ID` = ? AND `HOST` = ? AND `ID` <> CONNECTION_ID()",
-                           {std::to_string(old.id), old.host});
-    if (!set) return std::nullopt;
-    return set->number("n") > 0;
+    const auto set = query(connection, "SELECT `ID` AS `id`, `HOST` AS `host` FROM `information_schema`.`PROCESSLIST` "
+                                       "WHERE `ID` = CONNECTION_ID()");
+    if (!set || set->row_count() == 0) return std::nullopt;
+    return server_thread{static_cast<unsigned long>(set->number("id")), set->text("host")};
 }
 
 }  // namespace
 
+std::optional<bool> lists(MYSQL* via, const server_thread& old, const std::string& running)
+{
+    std::string sql = "SELECT COUNT(*) AS `n` FROM `information_schema`.`PROCESSLIST` "
+                      "WHERE `ID` = ? AND `HOST` = ? AND `ID` <> CONNECTION_ID()";
+    std::vector<std::string> values{std::to_string(old.id), old.host};
+    if (!running.empty()) {
+        sql += " AND LOCATE(?, `INFO`) > 0";
+        values.push_back(running);
+    }
+    const auto set = query(via, sql, values);
+    if (!set) return std::nullopt;
+    return set->number("n") > 0;
+}
+
 std::optional<server_thread> listed_as(MYSQL* connection)
 {
-    if (!connection) return std::nullopt;
-    {
-        const std::lock_guard lock(guard);
-        const auto found = listings().find(connection);
-        if (found != listings().end()) return found->second;
-    }
-    const auto set = query(connection, "SELECT `ID` AS `id`, `HOST` AS `host` FROM `information_schema`.`PROCESSLIST` "
-                                       "WHERE `ID` = CONNECTION_ID()");
-    if (!set || set->row_count() == 0) return std::nullopt;
-    const server_thread me{static_cast<unsigned long>(set->number("id")), set->text("host")};
-    const std::lock_guard lock(guard);
-    listings()[connection] = me;
-    return me;
+    const std::shared_ptr<const server_thread> me = listings().get(connection, read_listing);
+    return me ? std::optional<server_thread>(*me) : std::nullopt;
 }
 
 bool end_server_thread(MYSQL* via, const server_thread& old)
 {
     const auto until = std::min(common::steady::now() + longest_wait, common::action_deadline());
     for (bool killed = false;; killed = true) {
-        const std::optional<bool> there = listed(via, old);
+        const std::optional<bool> there = lists(via, old);
         if (!there) return false;
         if (!*there) return true;
         if (common::steady::now() + poll_interval >= until) return false;
@@ -70,10 +69,6 @@ bool end_server_thread(MYSQL* via, const server_thread& old)
     }
 }
 
-void forget_listing(MYSQL* connection)
-{
-    const std::lock_guard lock(guard);
-    listings().erase(connection);
-}
+void forget_listing(MYSQL* connection) { listings().forget(connection); }
 
 }  // namespace db

@@ -22,6 +22,11 @@ struct server_thread {
 // and kept with it; db::close forgets it); nothing when it could not be asked.
 std::optional<server_thread> listed_as(MYSQL* connection);
 
+// On `via`, a connection of its own: whether the server lists `old` (and, when
+// `running` is given, whether it runs a statement that holds that text);
+// nothing when the server could not be asked.
+std::optional<bool> lists(MYSQL* via, const server_thread& old, const std::string& running = {});
+
 // On `via`, a connection of its own: ends `old` whenever the server still
 // lists it, idle or busy, and waits until the server lists it no more. True
 // once it is shown gone; false when that could not be shown (a statement on

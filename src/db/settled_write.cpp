@@ -37,17 +37,6 @@ std::string unique_mark()
     return mark + " */";
 }
 
-// Whether the old connection still runs the marked statement; nothing when it could not be asked.
-std::optional<bool> still_running(MYSQL* fresh, const server_thread& old, const std::string& mark)
-{
-    const auto set = query(fresh,
-                           "SELECT COUNT(*) AS `running` FROM `information_schema`.`PROCESSLIST` "
-                           "WHERE `ID` = ? AND `HOST` = ? AND `ID` <> CONNECTION_ID() AND LOCATE(?, `INFO`) > 0",
-                           {std::to_string(old.id), old.host, mark});
-    if (!set) return std::nullopt;
-    return set->number("running") > 0;
-}
-
 // Lets a statement still running on the server (waiting for a lock, a slow
 // server) end by itself, at most the settle wait: one that commits is a
 // success. False when the server could not be asked.
@@ -56,7 +45,7 @@ bool let_statement_end(MYSQL* fresh, const server_thread& old, const std::string
     const auto until = std::min(common::steady::now() + std::chrono::milliseconds(settle_wait_ms.load()),
                                 common::action_deadline() - kill_and_look_reserve);
     for (;;) {
-        const std::optional<bool> running = still_running(fresh, old, mark);
+        const std::optional<bool> running = lists(fresh, old, mark);
         if (!running) return false;
         if (!*running || common::steady::now() >= until) return true;
         std::this_thread::sleep_for(poll_interval);

@@ -124,12 +124,7 @@ bool control_events::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         // An editable combo box holds the focus and hands keys to its line edit itself.
         if (watched != w_) break;
-        if (int code = windows_key_code(static_cast<QKeyEvent*>(event)->key()); code != 0) {
-            if (auto copy = key_pressed) {
-                const common::action_time action;
-                copy(code);
-            }
-        }
+        if (int code = windows_key_code(static_cast<QKeyEvent*>(event)->key()); code != 0) fire(key_pressed, code);
         break;
     }
     case QEvent::MouseButtonPress: {
@@ -153,10 +148,7 @@ bool control_events::eventFilter(QObject* watched, QEvent* event)
                 if (row >= 0) {
                     // The right-clicked row becomes the current row, as a click makes it.
                     if (view->current_row() != row) view->set_current_row(row);
-                    if (auto copy = row_right_clicked) {
-                        const common::action_time action;
-                        copy(row);
-                    }
+                    fire(row_right_clicked, row);
                 }
             }
         }

@@ -40,11 +40,12 @@ private:
 // Runs a handler held in a member; a copy, since the handler may rebind itself.
 // Each run is one operator action: whatever the handler asks of the server
 // shares one deadline, so the window answers again within a bounded time.
-inline void fire(const std::function<void()>& handler)
+template <class... Args>
+void fire(const std::function<void(Args...)>& handler, Args... args)
 {
     if (auto copy = handler) {
         const common::action_time action;
-        copy();
+        copy(args...);
     }
 }
 
