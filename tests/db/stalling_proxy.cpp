@@ -46,7 +46,8 @@ struct relayed {
     bool from_client = true, from_upstream = true;  // still read: no end of data seen
     bool held = false;
     bool was_held = false;
-    std::string pending;  // held bytes toward the server
+    bool answers_lost = false;  // what the server sends is dropped
+    std::string pending;        // held bytes toward the server
 };
 
 }  // namespace
@@ -87,6 +88,12 @@ void stalling_proxy::hold_from(const std::string& text)
 {
     const std::lock_guard lock(guard_);
     hold_text_ = text;
+}
+
+void stalling_proxy::lose_answers_after(const std::string& text)
+{
+    const std::lock_guard lock(guard_);
+    lose_text_ = text;
 }
 
 void stalling_proxy::release()
@@ -162,14 +169,20 @@ void stalling_proxy::relay()
             }
             if (from_client) {
                 const std::lock_guard lock(guard_);
-                if (!hold_text_.empty() &&
-                    std::string_view(buffer, static_cast<std::size_t>(n)).find(hold_text_) != std::string_view::npos) {
+                const std::string_view sent(buffer, static_cast<std::size_t>(n));
+                if (!hold_text_.empty() && sent.find(hold_text_) != std::string_view::npos) {
                     hold_text_.clear();
                     l.held = l.was_held = true;
                     ++held_open_;
                     l.pending.assign(buffer, static_cast<std::size_t>(n));
                     continue;
                 }
+                if (!lose_text_.empty() && sent.find(lose_text_) != std::string_view::npos) {
+                    lose_text_.clear();
+                    l.answers_lost = true;
+                }
+            } else if (l.answers_lost) {
+                continue;
             }
             send_all(to, buffer, static_cast<std::size_t>(n));
         }

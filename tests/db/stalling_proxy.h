@@ -30,6 +30,10 @@ public:
     void hold_from(const std::string& text);
     // Relays what was held, then goes on relaying.
     void release();
+    // The next bytes a client sends that hold `text` reach the server, but
+    // nothing the server answers on that connection afterwards reaches the
+    // client: a write that commits while its answer is lost on the way back.
+    void lose_answers_after(const std::string& text);
     // How many connections that were held are still open at either end.
     int held_open() const { return held_open_; }
 
@@ -45,6 +49,7 @@ private:
     std::atomic<int> held_open_{0};
     std::mutex guard_;
     std::string hold_text_;  // under guard_; "" when nothing is to be held
+    std::string lose_text_;  // under guard_; "" when no answer is to be lost
     std::thread thread_;
 };
 
