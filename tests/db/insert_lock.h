@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "db/connection.h"
 #include "support/test_env.h"
@@ -32,11 +33,17 @@ public:
     // (at most 10 s), waits `delay` more and runs `act`.
     void once_insert_waits(const std::string& table, std::chrono::milliseconds delay, std::function<void()> act)
     {
-        helper_ = std::thread([table, delay, act] {
+        once_statement_waits("INSERT INTO `" + table + "`", delay, std::move(act));
+    }
+
+    // The same for any other client's statement that holds `text`.
+    void once_statement_waits(const std::string& text, std::chrono::milliseconds delay, std::function<void()> act)
+    {
+        helper_ = std::thread([text, delay, act] {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (test_env::sql_value("SELECT COUNT(*) FROM `information_schema`.`PROCESSLIST` WHERE "
-                                       "`INFO` LIKE ?",
-                                       {"INSERT INTO `" + table + "`%"}) == "0" &&
+                                       "LOCATE(?, `INFO`) > 0 AND `ID` <> CONNECTION_ID()",
+                                       {text}) == "0" &&
                    std::chrono::steady_clock::now() < deadline)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::this_thread::sleep_for(delay);
