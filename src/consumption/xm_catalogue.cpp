@@ -4,6 +4,8 @@
 
 #include "common/whole_value.h"
 #include "db/column_widths.h"
+#include "db/connection.h"
+#include "db/settled_insert.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
 #include "operators/password_reentry.h"
@@ -14,7 +16,44 @@ namespace consumption {
 
 namespace {
 
+const char* const add_unknown_text =
+    "新增项目结果未知：新增这个消费项目时与数据库的连接中断，无法确认是否已经新增。\r\n\r\n"
+    "项目名称和金额已清空。请点“重新载入”核对项目列表，确认没有新增后再重新新增。";
+const char* const delete_unknown_text =
+    "删除项目结果未知：删除这个消费项目时与数据库的连接中断，无法确认是否已经删除。\r\n\r\n"
+    "请点“重新载入”核对项目列表，如果这个项目仍在列表中，再重新删除。";
+
 bool password_confirmed() { return operators::confirm_login_password("需要二次确认密码，请输入", "密码二次验证"); }
+
+// An open outcome is settled by the new row above the highest id: one of that
+// name with another price may be ours as the column stores it, or another
+// station's, and leaves the outcome unknown.
+db::write_outcome insert_item(const std::string& name, const std::string& amount)
+{
+    return db::insert_settled({"xmlist", "xm_id", {"xm_name", "xm_money", "xm_del"}, {name, amount, "0"}, {"xm_name"}});
+}
+
+// Once nothing of the update can land any more, the flag tells: an item marked
+// deleted is what the update was for, whoever marked it.
+db::write_outcome mark_item_deleted(const std::string& id)
+{
+    const auto look = [&id](MYSQL* fresh) {
+        const auto flag = db::query(fresh, "SELECT `xm_del` FROM `xmlist` WHERE `xm_id` = ?", {id});
+        if (!flag) return db::write_outcome::unknown;
+        return flag->row_count() > 0 && flag->number("xm_del") == 1 ? db::write_outcome::written
+                                                                    : db::write_outcome::not_written;
+    };
+    return db::settled_write(db::shared_connection_for_write(), "UPDATE `xmlist` SET `xm_del` = 1 WHERE `xm_id` = ?",
+                             {id}, look);
+}
+
+// After a write that was not a plain success the list shows the table as it
+// now is; a link that went down with the write leaves nothing to ask in this
+// action, and the list stays as it was.
+void read_list_again_unless_link_down(bool link_down)
+{
+    if (!link_down) load_xm_list();
+}
 
 }  // namespace
 
@@ -81,16 +120,24 @@ void add_xm_item()
     }
     if (!password_confirmed()) return;
 
-    const bool added =
-        db::execute(db::ensure_shared_connection(),
-                    "INSERT INTO `xmlist` (`xm_name`, `xm_money`, `xm_del`) VALUES (?, ?, ?)", {name, amount, "0"});
-    if (!added) {
+    const db::write_outcome outcome = insert_item(name, amount);
+    // Before anything else asks the server.
+    const bool link_down = db::link_down();
+    if (outcome == db::write_outcome::not_written) {
         ui::show_tip_at_mouse("操作失败，错误代码[561254545]");
+        read_list_again_unless_link_down(link_down);
+        return;
+    }
+    // Maybe added: the boxes go as after a success, so that no second press
+    // adds the item again unseen.
+    name_box.set_text("");
+    amount_box.set_text("");
+    if (outcome == db::write_outcome::unknown) {
+        ui::message_box(add_unknown_text, "错误提示", ui::box_kind::ok_error);
+        read_list_again_unless_link_down(link_down);
         return;
     }
     ui::show_tip_at_mouse("新增成功");
-    name_box.set_text("");
-    amount_box.set_text("");
     load_xm_list();
 }
 
@@ -103,11 +150,17 @@ void delete_xm_item()
     if (id.empty()) return;
     if (!password_confirmed()) return;
 
-    if (!db::execute(db::ensure_shared_connection(), "UPDATE `xmlist` SET `xm_del` = 1 WHERE `xm_id` = ?", {id})) {
-        ui::message_box("操作失败", "错误提示[56522145]", ui::box_kind::ok);
+    const db::write_outcome outcome = mark_item_deleted(id);
+    const bool link_down = db::link_down();
+    if (outcome == db::write_outcome::written) {
+        load_xm_list();
         return;
     }
-    load_xm_list();
+    if (outcome == db::write_outcome::not_written)
+        ui::message_box("操作失败", "错误提示[56522145]", ui::box_kind::ok);
+    else
+        ui::message_box(delete_unknown_text, "错误提示", ui::box_kind::ok_error);
+    read_list_again_unless_link_down(link_down);
 }
 
 void bind_xm_panel()

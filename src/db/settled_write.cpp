@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/private_connection.h"
 #include "db/server_thread.h"
+#include "db/shared_connection.h"
 #include "db/statement.h"
 
 namespace db {
@@ -92,6 +93,12 @@ write_outcome settled_write(MYSQL* connection, const std::string& sql, const std
     }
     if (!link_lost(mysql_errno(connection))) return write_outcome::not_written;
     return settle(*listing, mark, look);
+}
+
+MYSQL* shared_connection_for_write()
+{
+    const common::action_reserve for_settling(settle_reserve);
+    return ensure_shared_connection();
 }
 
 void set_settle_wait(std::chrono::milliseconds wait)

@@ -36,6 +36,10 @@ using write_lookup = std::function<write_outcome(MYSQL* fresh)>;
 write_outcome settled_write(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values,
                             const write_lookup& look);
 
+// The shared connection for a settled write, ensured within the action's
+// time less what the write keeps for its settling.
+MYSQL* shared_connection_for_write();
+
 // How long the settling lets a statement still running on the server go on
 // before its connection is ended; 0 restores the default (3000 ms). Tests
 // shorten it.

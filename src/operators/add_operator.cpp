@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "db/shared_connection.h"
-#include "db/statement.h"
+#include "db/settled_insert.h"
 #include "operators/password_hash.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -12,15 +11,21 @@ namespace operators {
 
 namespace {
 
+const char* const add_failed_text = "新增管理员失败，请联系管理员，错误代码[0452155855]";
+const char* const add_unknown_text =
+    "新增管理员结果未知：新增这位管理员时与数据库的连接中断，无法确认是否已经新增。\r\n\r\n"
+    "密码已清空。请在下次启动时查看登录用户名列表里有没有这个登录用户名，没有再重新新增。";
+
 // Inserts the operator with the hash of password as key. The server refuses a
-// login name that it already holds (the unique key on `boss_tel`).
-bool insert_operator(const std::string& tel, const std::string& name, const std::string& password)
+// login name that it already holds (the unique key on `boss_tel`). An open
+// outcome is settled by the login name: a new row of that name that differs
+// in name or key may be another station's, so it leaves the outcome unknown.
+db::write_outcome insert_operator(const std::string& tel, const std::string& name, const std::string& password)
 {
     const std::string key = hash_password(password);
-    if (key.empty()) return false;
-    return db::execute(db::ensure_shared_connection(),
-                       "INSERT INTO `nuanzutang`.`bosslist` (`boss_tel`, `boss_name`, `boss_key`) VALUES (?, ?, ?)",
-                       {tel, name, key});
+    if (key.empty()) return db::write_outcome::not_written;
+    return db::insert_settled(
+        {"bosslist", "boss_id", {"boss_tel", "boss_name", "boss_key"}, {tel, name, key}, {"boss_tel"}});
 }
 
 }  // namespace
@@ -45,8 +50,17 @@ void add_operator()
         return;
     }
 
-    if (!insert_operator(tel_box.text(), name_box.text(), password_box.text())) {
-        ui::show_tip_at_mouse("新增管理员失败，请联系管理员，错误代码[0452155855]");
+    const db::write_outcome outcome = insert_operator(tel_box.text(), name_box.text(), password_box.text());
+    if (outcome == db::write_outcome::not_written) {
+        ui::show_tip_at_mouse(add_failed_text);
+        return;
+    }
+    if (outcome == db::write_outcome::unknown) {
+        // Maybe added: without a password a second press adds nobody unseen,
+        // and the names stay to be looked for.
+        password_box.set_text("");
+        confirmation_box.set_text("");
+        ui::message_box(add_unknown_text, "错误提示", ui::box_kind::ok_error);
         return;
     }
     ui::show_tip_at_mouse("操作成功，你可以使用新账户登录系统");
