@@ -164,7 +164,8 @@ void create_member()
     ui::edit(name_box).set_text("");
     ui::edit(phone_box).set_text("");
     if (outcome == db::write_outcome::unknown) {
-        // Nothing more is asked of a server that could not be reached.
+        // Neither the question nor what follows it: nothing more is asked of
+        // a server the settling may have found gone.
         ui::message_box(member_unknown_text(record.user_id, false), "错误提示", ui::box_kind::ok_error);
         return;
     }

@@ -173,10 +173,10 @@ void create_member_with_recharge()
         // No recharge of a member that may not exist, and nothing left that a
         // second press could write again unseen: neither the member (under
         // this card number or the next) nor the recharge.
-        tell_error(members::member_unknown_text(member.user_id, true), "错误提示");
         ui::edit("编辑框_新增会员_姓名").set_text("");
         ui::edit("编辑框_新增会员_手机号").set_text("");
         clear_amount_gift_and_hint();
+        tell_error(members::member_unknown_text(member.user_id, true), "错误提示");
         return;
     }
     ui::show_tip_at_mouse("用户新建成功，开始直接收费...");
