@@ -66,7 +66,8 @@ std::optional<comparison> compared(MYSQL* fresh, const new_row& row, std::size_t
     return comparison{column + " = ?", value};
 }
 
-// Whether the row is in the table above the highest id read before the insert.
+// Whether the row is in the table above the highest id read before the insert,
+// or, for a row without a server-assigned id, anywhere.
 write_outcome look_for_row(MYSQL* fresh, const new_row& row, const std::string& highest_id)
 {
     // The key columns pick the rows that may be ours; `whole` tells whether a
@@ -81,13 +82,16 @@ write_outcome look_for_row(MYSQL* fresh, const new_row& row, const std::string& 
         (key ? picked : whole) += " AND " + c->sql;
         (key ? picked_values : whole_values).push_back(c->value);
     }
-    const std::string id = quoted_name(row.id_column);
+    std::string above = "1";
     std::vector<std::string> values = whole_values;
-    values.push_back(highest_id);
+    if (!row.id_column.empty()) {
+        above = quoted_name(row.id_column) + " > ?";
+        values.push_back(highest_id);
+    }
     values.insert(values.end(), picked_values.begin(), picked_values.end());
     const auto found = query(fresh,
-                             "SELECT (" + whole + ") AS `whole` FROM " + quoted_name(row.table) + " WHERE " + id +
-                                 " > ?" + picked + " ORDER BY `whole` DESC LIMIT 1",
+                             "SELECT (" + whole + ") AS `whole` FROM " + quoted_name(row.table) + " WHERE " + above +
+                                 picked + " ORDER BY `whole` DESC LIMIT 1",
                              values);
     if (!found) return write_outcome::unknown;
     if (found->row_count() == 0) return write_outcome::not_written;
@@ -99,17 +103,20 @@ write_outcome look_for_row(MYSQL* fresh, const new_row& row, const std::string& 
 write_outcome insert_settled(const new_row& row)
 {
     MYSQL* connection = nullptr;
-    std::optional<record_set> top;
+    std::string highest;
     {
         const common::action_reserve for_settling(settle_reserve);
         connection = ensure_shared_connection();
-        // What "above" means for the row looked for, should the outcome be open.
-        top =
-            query(connection, "SELECT MAX(" + quoted_name(row.id_column) + ") AS `top` FROM " + quoted_name(row.table));
+        // What "above" means for the row looked for, should the outcome be
+        // open; a row whose key the program gives has no "above".
+        if (!row.id_column.empty()) {
+            const std::optional<record_set> top = query(connection, "SELECT MAX(" + quoted_name(row.id_column) +
+                                                                        ") AS `top` FROM " + quoted_name(row.table));
+            // Nothing was sent that could write.
+            if (!top) return write_outcome::not_written;
+            highest = top->text("top").empty() ? "0" : top->text("top");
+        }
     }
-    // Nothing was sent that could write.
-    if (!top) return write_outcome::not_written;
-    const std::string highest = top->text("top").empty() ? "0" : top->text("top");
     return settled_write(connection, insert_sql(row), row.values,
                          [&](MYSQL* fresh) { return look_for_row(fresh, row, highest); });
 }

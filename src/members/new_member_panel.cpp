@@ -2,8 +2,8 @@
 
 #include "common/date_time.h"
 #include "db/column_widths.h"
+#include "db/settled_insert.h"
 #include "db/shared_connection.h"
-#include "db/statement.h"
 #include "members/card_numbers.h"
 #include "members/member_sums.h"
 #include "settings/settings.h"
@@ -121,14 +121,29 @@ bool check_new_member(const user_record& record, const refusal& refuse)
     return true;
 }
 
-bool insert_user_record(const user_record& record)
+std::string member_unknown_text(const std::string& card, bool with_recharge)
 {
-    // The callers ensured the connection just before, so this finds it fresh and reopens nothing.
-    return db::execute(db::ensure_shared_connection(),
-                       "INSERT INTO `userlist` (`user_id`, `user_del`, `user_name`, `user_tel`, "
-                       "`user_key`, `user_add`, `user_wxid`, `user_notes`) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                       {record.user_id, record.user_del, record.user_name, record.user_tel, record.user_key,
-                        record.user_add, record.user_wxid, record.user_notes});
+    if (with_recharge)
+        return "会员新建结果未知：新建这位会员时与数据库的连接中断，无法确认是否已经记下；首次充值没有记录。\r\n\r\n"
+               "姓名、手机号和充值金额已清空。请先在会员列表中查找卡号 " +
+               card + "：没有这位会员时再重新新建，已有时为其充值。";
+    return "会员新建结果未知：新建这位会员时与数据库的连接中断，无法确认是否已经记下。\r\n\r\n"
+           "姓名和手机号已清空。请先在会员列表中查找卡号 " +
+           card + "，确认没有这位会员后再重新新建。";
+}
+
+db::write_outcome insert_user_record(const user_record& record)
+{
+    // Looked for by its card number, the row's key: a row with it that
+    // differs in other columns may be ours stored otherwise, or another
+    // station's member; which, cannot be told, so the outcome is unknown.
+    return db::insert_settled(
+        {"userlist",
+         "",
+         {"user_id", "user_del", "user_name", "user_tel", "user_key", "user_add", "user_wxid", "user_notes"},
+         {record.user_id, record.user_del, record.user_name, record.user_tel, record.user_key, record.user_add,
+          record.user_wxid, record.user_notes},
+         {"user_id"}});
 }
 
 void create_member()
@@ -137,13 +152,23 @@ void create_member()
     db::ensure_shared_connection();
     const auto balloon = [](const std::string& text, const std::string&) { ui::show_tip_at_mouse(text); };
     if (!check_new_member(record, balloon)) return;
-    if (!insert_user_record(record)) {
+    const db::write_outcome outcome = insert_user_record(record);
+    if (outcome == db::write_outcome::not_written) {
         ui::show_tip_at_mouse(member_insert_failed_text);
         return;
     }
+    // Also when maybe written: "关闭" then lists the member if it is there.
     reload_flag().set_checked(true);
+    // Name and phone go as after a success: a second press, under this card
+    // number or the next, cannot create the same member again unseen.
     ui::edit(name_box).set_text("");
     ui::edit(phone_box).set_text("");
+    if (outcome == db::write_outcome::unknown) {
+        // Neither the question nor what follows it: nothing more is asked of
+        // a server the settling may have found gone.
+        ui::message_box(member_unknown_text(record.user_id, false), "错误提示", ui::box_kind::ok_error);
+        return;
+    }
     if (ui::message_box("操作成功，是否继续新增会员", "温馨提示", ui::box_kind::ok_cancel)) {
         fill_next_card_number();
         ui::edit(name_box).focus();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "db/settled_write.h"
 #include "members/member_list.h"
 
 namespace members {
@@ -38,9 +39,14 @@ bool check_new_member(const user_record& record, const refusal& refuse);
 // The text told when the member row could not be written.
 extern const char* const member_insert_failed_text;
 
-// Inserts the member row on the shared connection, which the caller has
-// ensured; whether the statement succeeded.
-bool insert_user_record(const user_record& record);
+// The text told when it could not be found out whether the member with this
+// card number was written; with_recharge: its first recharge was not tried.
+std::string member_unknown_text(const std::string& card, bool with_recharge);
+
+// Inserts the member row on the shared connection (ensured there). Gives
+// whether the row was written, also when the link failed after the statement
+// was sent: it is then looked for by its card number.
+db::write_outcome insert_user_record(const user_record& record);
 
 // Creates a member without a recharge; refusals show as balloons at the mouse.
 void create_member();

@@ -162,11 +162,23 @@ void create_member_with_recharge()
     const members::user_record member = members::new_member_record();
     db::ensure_shared_connection();
     if (!members::check_new_member(member, tell_error)) return;
-    if (!members::insert_user_record(member)) {
+    const db::write_outcome member_outcome = members::insert_user_record(member);
+    if (member_outcome == db::write_outcome::not_written) {
         tell_error(members::member_insert_failed_text, "错误提示");
         return;
     }
+    // Also when maybe written: "关闭" then lists the member if it is there.
     ui::check("选择框_关闭时刷新用户列表").set_checked(true);
+    if (member_outcome == db::write_outcome::unknown) {
+        // No recharge of a member that may not exist, and nothing left that a
+        // second press could write again unseen: neither the member (under
+        // this card number or the next) nor the recharge.
+        ui::edit("编辑框_新增会员_姓名").set_text("");
+        ui::edit("编辑框_新增会员_手机号").set_text("");
+        clear_amount_gift_and_hint();
+        tell_error(members::member_unknown_text(member.user_id, true), "错误提示");
+        return;
+    }
     ui::show_tip_at_mouse("用户新建成功，开始直接收费...");
 
     pay_record record = panel_pay_record();
