@@ -59,8 +59,6 @@ watch_list& list()
 
 }  // namespace
 
-bool action_time_up() { return common::action_deadline() <= common::steady::now(); }
-
 deadline_watch::deadline_watch(MYSQL* connection)
 {
     const auto deadline = common::action_deadline();

@@ -1,17 +1,14 @@
 #pragma once
-// Connects and statements within the time of one operator action
-// (common/deadline.h). The client library waits for an answer as long as the
-// read timeout fixed at connect; a statement still waiting at the action's
-// deadline has its socket shut down by a watching thread, so the library fails
-// it as a lost link, which the caller handles as such (a write is settled).
+// Statements within the time of one operator action (common/deadline.h). The
+// client library waits for an answer as long as the read timeout fixed at
+// connect; a statement still waiting at the action's deadline has its socket
+// shut down by a watching thread, so the library fails it as a lost link,
+// which the caller handles as such (a write is settled).
 #include <mysql.h>
 
 #include <cstdint>
 
 namespace db {
-
-// Whether this thread's action has no time left (never outside an action).
-bool action_time_up();
 
 // Watches a statement on `connection` from construction to destruction: at
 // the action's deadline its socket is shut down. Outside an action it does
