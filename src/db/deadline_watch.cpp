@@ -1,6 +1,8 @@
 #include "db/deadline_watch.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -65,6 +67,8 @@ deadline_watch::deadline_watch(MYSQL* connection)
     if (deadline == common::steady::time_point::max() || !connection) return;
     const auto socket = mysql_get_socket(connection);
     if (socket < 0) return;
+    socket_ = fcntl(static_cast<int>(socket), F_DUPFD_CLOEXEC, 0);
+    if (socket_ < 0) return;
     watch_list& all = list();
     const std::lock_guard lock(all.guard);
     if (!all.thread_running) {
@@ -72,7 +76,7 @@ deadline_watch::deadline_watch(MYSQL* connection)
         all.thread_running = true;
     }
     ticket_ = ++all.last_ticket;
-    all.statements.push_back({ticket_, static_cast<int>(socket), deadline});
+    all.statements.push_back({ticket_, socket_, deadline});
     // Most statements of an action share its deadline: the thread is woken
     // only for an earlier one.
     if (deadline < all.wake_at) all.changed.notify_one();
@@ -80,13 +84,17 @@ deadline_watch::deadline_watch(MYSQL* connection)
 
 deadline_watch::~deadline_watch()
 {
-    if (ticket_ == 0) return;
-    watch_list& all = list();
-    const std::lock_guard lock(all.guard);
-    // Gone already when its deadline came.
-    const auto it = std::find_if(all.statements.rbegin(), all.statements.rend(),
-                                 [this](const watched& w) { return w.ticket == ticket_; });
-    if (it != all.statements.rend()) all.statements.erase(std::next(it).base());
+    if (socket_ < 0) return;
+    {
+        watch_list& all = list();
+        const std::lock_guard lock(all.guard);
+        // Gone already when its deadline came.
+        const auto it = std::find_if(all.statements.rbegin(), all.statements.rend(),
+                                     [this](const watched& w) { return w.ticket == ticket_; });
+        if (it != all.statements.rend()) all.statements.erase(std::next(it).base());
+    }
+    // The watching thread no longer knows it.
+    ::close(socket_);
 }
 
 }  // namespace db

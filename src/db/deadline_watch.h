@@ -22,6 +22,10 @@ public:
 
 private:
     std::uint64_t ticket_ = 0;  // 0 when nothing is watched
+    // A descriptor of the statement's socket of our own: the library closes
+    // its own on a link error it finds, and its number may go to another
+    // socket of the program before the statement returns.
+    int socket_ = -1;
 };
 
 }  // namespace db
