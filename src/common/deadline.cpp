@@ -29,6 +29,8 @@ action_pause::~action_pause() { current = previous_ == none ? none : previous_ +
 
 steady::time_point action_deadline() { return current; }
 
+bool action_time_up() { return current <= steady::now(); }
+
 steady::duration time_left()
 {
     if (current == none) return steady::duration::max();

@@ -62,4 +62,7 @@ steady::time_point action_deadline();
 // What is left of it (zero once it has passed); steady::duration::max() outside any action.
 steady::duration time_left();
 
+// Whether this thread's action has no time left (never outside an action).
+bool action_time_up();
+
 }  // namespace common

@@ -1,6 +1,8 @@
 #include "db/deadline_watch.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -59,14 +61,14 @@ watch_list& list()
 
 }  // namespace
 
-bool action_time_up() { return common::action_deadline() <= common::steady::now(); }
-
 deadline_watch::deadline_watch(MYSQL* connection)
 {
     const auto deadline = common::action_deadline();
     if (deadline == common::steady::time_point::max() || !connection) return;
     const auto socket = mysql_get_socket(connection);
     if (socket < 0) return;
+    socket_ = fcntl(static_cast<int>(socket), F_DUPFD_CLOEXEC, 0);
+    if (socket_ < 0) return;
     watch_list& all = list();
     const std::lock_guard lock(all.guard);
     if (!all.thread_running) {
@@ -74,7 +76,7 @@ deadline_watch::deadline_watch(MYSQL* connection)
         all.thread_running = true;
     }
     ticket_ = ++all.last_ticket;
-    all.statements.push_back({ticket_, static_cast<int>(socket), deadline});
+    all.statements.push_back({ticket_, socket_, deadline});
     // Most statements of an action share its deadline: the thread is woken
     // only for an earlier one.
     if (deadline < all.wake_at) all.changed.notify_one();
@@ -82,13 +84,17 @@ deadline_watch::deadline_watch(MYSQL* connection)
 
 deadline_watch::~deadline_watch()
 {
-    if (ticket_ == 0) return;
-    watch_list& all = list();
-    const std::lock_guard lock(all.guard);
-    // Gone already when its deadline came.
-    const auto it = std::find_if(all.statements.rbegin(), all.statements.rend(),
-                                 [this](const watched& w) { return w.ticket == ticket_; });
-    if (it != all.statements.rend()) all.statements.erase(std::next(it).base());
+    if (socket_ < 0) return;
+    {
+        watch_list& all = list();
+        const std::lock_guard lock(all.guard);
+        // Gone already when its deadline came.
+        const auto it = std::find_if(all.statements.rbegin(), all.statements.rend(),
+                                     [this](const watched& w) { return w.ticket == ticket_; });
+        if (it != all.statements.rend()) all.statements.erase(std::next(it).base());
+    }
+    // The watching thread no longer knows it.
+    ::close(socket_);
 }
 
 }  // namespace db

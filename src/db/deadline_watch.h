@@ -1,17 +1,14 @@
 #pragma once
-// Connects and statements within the time of one operator action
-// (common/deadline.h). The client library waits for an answer as long as the
-// read timeout fixed at connect; a statement still waiting at the action's
-// deadline has its socket shut down by a watching thread, so the library fails
-// it as a lost link, which the caller handles as such (a write is settled).
+// Statements within the time of one operator action (common/deadline.h). The
+// client library waits for an answer as long as the read timeout fixed at
+// connect; a statement still waiting at the action's deadline has its socket
+// shut down by a watching thread, so the library fails it as a lost link,
+// which the caller handles as such (a write is settled).
 #include <mysql.h>
 
 #include <cstdint>
 
 namespace db {
-
-// Whether this thread's action has no time left (never outside an action).
-bool action_time_up();
 
 // Watches a statement on `connection` from construction to destruction: at
 // the action's deadline its socket is shut down. Outside an action it does
@@ -25,6 +22,10 @@ public:
 
 private:
     std::uint64_t ticket_ = 0;  // 0 when nothing is watched
+    // A descriptor of the statement's socket of our own: the library closes
+    // its own on a link error it finds, and its number may go to another
+    // socket of the program before the statement returns.
+    int socket_ = -1;
 };
 
 }  // namespace db

@@ -1,5 +1,6 @@
 #include "db/statement.h"
 
+#include "common/deadline.h"
 #include "common/gbk.h"
 #include "db/connection.h"
 #include "db/deadline_watch.h"
@@ -64,18 +65,14 @@ bool may_send(MYSQL* connection, const std::string& sql)
         note_link(true);
         return false;
     }
-    if (!action_time_up()) return true;
+    if (!common::action_time_up()) return true;
     log_not_tried(statement_head(sql));
     note_link(true);
     return false;
 }
 
-// Notes how the statement's failure left the link, and fails.
-bool failed(MYSQL* connection)
-{
-    note_link(link_lost(mysql_errno(connection)));
-    return false;
-}
+// Notes for link_down how the statement's failure left the link.
+void note_failure(MYSQL* connection) { note_link(link_lost(mysql_errno(connection))); }
 
 bool run(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
 {
@@ -83,7 +80,8 @@ bool run(MYSQL* connection, const std::string& sql, const std::vector<std::strin
     if (!text) return false;
     if (mysql_real_query(connection, text->data(), text->size()) == 0) return true;
     log_failure(connection, statement_head(sql), values);
-    return failed(connection);
+    note_failure(connection);
+    return false;
 }
 
 // The statement's result, stored; nullptr (and the error said) when it could not be taken.
@@ -105,7 +103,10 @@ bool execute(MYSQL* connection, const std::string& sql, const std::vector<std::s
     // A statement that returns rows must have them taken, or the connection stays busy.
     if (mysql_field_count(connection) > 0) {
         MYSQL_RES* result = stored_result(connection, sql, values);
-        if (!result) return failed(connection);
+        if (!result) {
+            note_failure(connection);
+            return false;
+        }
         mysql_free_result(result);
     }
     note_link(false);
@@ -119,7 +120,7 @@ std::optional<record_set> query(MYSQL* connection, const std::string& sql, const
     if (!run(connection, sql, values)) return std::nullopt;
     MYSQL_RES* result = stored_result(connection, sql, values);
     if (!result) {
-        failed(connection);
+        note_failure(connection);
         return std::nullopt;
     }
     note_link(false);

@@ -1,7 +1,9 @@
 // How long one press of "确定结账" keeps the window from answering while the
-// server is stopped, paused in the middle of the insert, or queues the
-// settling's look-up behind a table lock: at most 15 s, whatever it does. Run
-// with the default read timeout, as in a shop; each case is slow by nature.
+// server is stopped, paused in the middle of the insert, queues the settling's
+// look-up behind a table lock, or lets the insert wait on a lock longer than
+// any timeout of the client: at most 15 s, whatever it does. Run with the
+// default read timeout, as in a shop, unless a case says otherwise; each case
+// is slow by nature.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -16,6 +18,8 @@
 
 #include "app/main_window_fixture.h"
 #include "consumption/checkout_fixture.h"
+#include "db/connection.h"
+#include "db/shared_connection.h"
 #include "db/insert_lock.h"
 #include "members/member_list.h"
 #include "support/test_env.h"
@@ -71,11 +75,15 @@ private:
 };
 
 // What the server does to the press.
-enum class fault { stopped, paused_before_press, paused_in_insert, lock_behind_lock };
+enum class fault { stopped, paused_before_press, paused_in_insert, lock_behind_lock, lock_past_the_action };
+
+// What the operator is told: a plain failure, or that the checkout may have been recorded.
+enum class told { failure, unknown };
 
 struct answer_case {
     const char* name;
     fault what;
+    told outcome;
 };
 
 std::ostream& operator<<(std::ostream& out, const answer_case& c) { return out << c.name; }
@@ -150,6 +158,15 @@ TEST_P(CheckoutAnswerTime, OnePressAnswersWithinFifteenSeconds)
         });
         took = timed_press();
         break;
+    case fault::lock_past_the_action:
+        // A shop's read timeout longer than the action, and a row lock held
+        // past it that the server would wait for 50 s: only the action's own
+        // deadline ends the insert's wait. The connection is made anew with it.
+        db::set_read_write_timeout(60);
+        db::reset_shared_connection();
+        lock = std::make_unique<insert_lock>("costlist");
+        took = timed_press();
+        break;
     }
     server.resume();
     if (lock) lock->release();
@@ -160,10 +177,12 @@ TEST_P(CheckoutAnswerTime, OnePressAnswersWithinFifteenSeconds)
     // And it said what happened: a plain failure keeps the picks; a maybe
     // recorded checkout empties them and offers the member's money no more.
     const auto& asked = ui::testing::asked_dialogs();
-    if (asked.empty()) {
+    if (GetParam().outcome == told::failure) {
+        EXPECT_TRUE(asked.empty());
         EXPECT_EQ(balloon_text(), u8(failed_text));
         EXPECT_EQ(picks(), before);
     } else {
+        ASSERT_FALSE(asked.empty());
         EXPECT_EQ(u8(asked.front().text), u8(unknown_text));
         EXPECT_EQ(picks(), picks_state{});
         EXPECT_EQ(balance(), "");
@@ -173,11 +192,13 @@ TEST_P(CheckoutAnswerTime, OnePressAnswersWithinFifteenSeconds)
     EXPECT_EQ(connects, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ServerFaults, CheckoutAnswerTime,
-                         ::testing::Values(answer_case{"ServerStopped", fault::stopped},
-                                           answer_case{"ServerPausedBeforeThePress", fault::paused_before_press},
-                                           answer_case{"ServerPausedWhileTheInsertWaits", fault::paused_in_insert},
-                                           answer_case{"TableLockQueuedBehindTheInsert", fault::lock_behind_lock}),
-                         [](const ::testing::TestParamInfo<answer_case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    ServerFaults, CheckoutAnswerTime,
+    ::testing::Values(answer_case{"ServerStopped", fault::stopped, told::failure},
+                      answer_case{"ServerPausedBeforeThePress", fault::paused_before_press, told::failure},
+                      answer_case{"ServerPausedWhileTheInsertWaits", fault::paused_in_insert, told::unknown},
+                      answer_case{"TableLockQueuedBehindTheInsert", fault::lock_behind_lock, told::unknown},
+                      answer_case{"RowLockHeldPastTheAction", fault::lock_past_the_action, told::failure}),
+    [](const ::testing::TestParamInfo<answer_case>& info) { return info.param.name; });
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "common/deadline.h"
 #include "db/connection.h"
+#include "db/deadline_watch.h"
 #include "db/insert_lock.h"
 #include "db/private_connection.h"
 #include "db/settled_write.h"
@@ -47,6 +49,32 @@ TEST_F(DeadlineWatch, AStatementStillWaitingAtTheDeadlineFailsAsALostLink)
     const common::action_time action(5000ms);
     EXPECT_TRUE(db::query(next.get(), "SELECT SLEEP(0.2) AS `slept`"));
     EXPECT_FALSE(db::link_down());
+}
+
+// The client library closes a connection's socket itself once it finds the
+// link gone, and the lowest free descriptor number goes to the next socket the
+// program opens, a background task's connection say, while the statement has
+// not returned yet: its deadline must not end that other connection.
+TEST_F(DeadlineWatch, TheDeadlineLeavesAloneTheNextSocketGivenTheClosedOnesNumber)
+{
+    db::private_connection watched;
+    ASSERT_TRUE(watched.get());
+    const auto number = mysql_get_socket(watched.get());
+    const common::action_time action(2000ms);
+    const auto deadline = common::action_deadline();
+    const db::deadline_watch watch(watched.get());
+    ASSERT_TRUE(test_env::sql("KILL CONNECTION " + std::to_string(mysql_thread_id(watched.get()))));
+    EXPECT_FALSE(db::execute(watched.get(), "SELECT 1"));
+    ASSERT_TRUE(db::link_lost(mysql_errno(watched.get())));
+    ASSERT_LT(mysql_get_socket(watched.get()), 0) << "the library keeps its socket";
+
+    const db::private_connection other;
+    ASSERT_TRUE(other.get());
+    ASSERT_EQ(mysql_get_socket(other.get()), number) << "the number went elsewhere";
+    std::this_thread::sleep_until(deadline + 300ms);
+    // Past the action's time: straight to the library.
+    EXPECT_EQ(mysql_query(other.get(), "SELECT 1"), 0) << mysql_error(other.get());
+    mysql_free_result(mysql_store_result(other.get()));
 }
 
 TEST_F(DeadlineWatch, NothingIsTriedOnceTheActionsTimeIsUp)
