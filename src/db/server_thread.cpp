@@ -34,7 +34,8 @@ constexpr const char* server_clock = "UNIX_TIMESTAMP() AS `now`, MICROSECOND(NOW
 // own statement, so now - uptime is the start less the whole seconds that the
 // second statement began after the first: none, unless the two straddled a
 // second, which they can only within the first one's microseconds plus the
-// time until the second one's answer came.
+// time until the second one's answer came. Both readings are of the server's
+// clock, so setting that clock moves neither the start nor this reckoning.
 std::optional<server_start> start_of(MYSQL* connection, std::int64_t now, std::int64_t us,
                                      common::steady::time_point sent)
 {

@@ -21,13 +21,12 @@ struct server_start {
 
 struct server_thread {
     unsigned long id = 0;
-    // The client's address and port as the server sees them: after a server
-    // restart another client may get the same id, never the same id from the
-    // same address and port.
+    // The client's address and port as the server sees them.
     std::string host;
     // When the server listed it (whole seconds of its clock) and when that
-    // server had begun: after a restart another client may get the same id
-    // from the same address and port (a relay, a station on the same machine).
+    // server had begun. A restarted server hands out ids from the start again,
+    // and another client may then have the same id from the same address and
+    // port (a relay, a station on the same machine): the start tells them apart.
     std::int64_t listed_at = 0;
     server_start started;
 };
