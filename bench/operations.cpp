@@ -479,7 +479,8 @@ result measure_checkout(int runs)
         return p;
     };
 
-    std::vector<double> ours, base, painting, highest_read, listing_read, own_figures, open_figures, refill, quiet;
+    std::vector<double> ours, base, painting, highest_read, listing_read, start_read, own_figures, open_figures, refill,
+        quiet;
     std::vector<server_counts> counts, quiet_counts;
     for (int i = 0; i < runs; ++i) {
         const press p = checkout(i, false);
@@ -506,10 +507,13 @@ result measure_checkout(int runs)
         highest_read.push_back(timed_ms(
             [&] { require(bare_fetch_all(m.get(), "SELECT MAX(`cost_id`) AS `top` FROM `costlist`") == 1, "max"); }));
         listing_read.push_back(timed_ms([&] {
-            require(bare_fetch_all(m.get(), "SELECT `ID` AS `id`, `HOST` AS `host` FROM "
-                                            "`information_schema`.`PROCESSLIST` WHERE `ID` = CONNECTION_ID()") == 1,
+            require(bare_fetch_all(m.get(), "SELECT `ID` AS `id`, `HOST` AS `host`, UNIX_TIMESTAMP() AS `now`, "
+                                            "MICROSECOND(NOW(6)) AS `us` FROM `information_schema`.`PROCESSLIST` "
+                                            "WHERE `ID` = CONNECTION_ID()") == 1,
                     "listing");
         }));
+        start_read.push_back(timed_ms(
+            [&] { require(bare_fetch_all(m.get(), "SHOW GLOBAL STATUS LIKE 'Uptime'") == 1, "the server's start"); }));
         own_figures.push_back(timed_ms([&] {
             const db::private_connection own;
             require(members::query_pay_sums(p.card, own.get()) && members::query_cost_sums(p.card, own.get()), "sums");
@@ -559,9 +563,10 @@ result measure_checkout(int runs)
              " for each checkout (the baseline: 3 statements, no connect). One of them is the settling's, so that a "
              "write whose outcome a broken link leaves open can be settled afterwards: the read of the highest id "
              "before the insert (" +
-             ms(median(highest_read)) + " bare). A second, the read of how the server lists the connection (" +
-             ms(median(listing_read)) +
-             " bare), comes with the first write on each shared connection; as that connection is opened anew "
+             ms(median(highest_read)) + " bare). Two more, the read of how the server lists the connection (" +
+             ms(median(listing_read)) + " bare) and of when the server began (" + ms(median(start_read)) +
+             " bare; it tells a restarted server, whose thread ids start again, from the one that listed the "
+             "connection), come with the first write on each shared connection; as that connection is opened anew "
              "after a minute unused, a checkout after a quiet minute also connects and reads the listing and the "
              "panel's column widths again: " +
              counted(usual(quiet_counts)) + ", " + ms(median(quiet)) +

@@ -5,20 +5,33 @@
 // the server can nothing of it land any more.
 #include <mysql.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace db {
 
-struct server_thread {
-    unsigned long id = 0;
-    // The client's address and port as the server sees them: after a server
-    // restart another client may get the same id, never the same id from the
-    // same address and port.
-    std::string host;
+// When the server process began, in whole seconds of the server's clock: at
+// `earliest` or at most `latest`. It tells a restarted server from the one
+// that listed a connection.
+struct server_start {
+    std::int64_t earliest = 0;
+    std::int64_t latest = 0;
 };
 
-// How the server lists `connection` (one statement, asked once per connection
+struct server_thread {
+    unsigned long id = 0;
+    // The client's address and port as the server sees them.
+    std::string host;
+    // When the server listed it (whole seconds of its clock) and when that
+    // server had begun. A restarted server hands out ids from the start again,
+    // and another client may then have the same id from the same address and
+    // port (a relay, a station on the same machine): the start tells them apart.
+    std::int64_t listed_at = 0;
+    server_start started;
+};
+
+// How the server lists `connection` (two statements, asked once per connection
 // and kept with it; db::close forgets it); nothing when it could not be asked.
 std::optional<server_thread> listed_as(MYSQL* connection);
 
@@ -28,10 +41,17 @@ std::optional<server_thread> listed_as(MYSQL* connection);
 std::optional<bool> lists(MYSQL* via, const server_thread& old, const std::string& running = {});
 
 // On `via`, a connection of its own: ends `old` whenever the server still
-// lists it, idle or busy, and waits until the server lists it no more. True
-// once it is shown gone; false when that could not be shown (a statement on
-// `via` failed, or the action's deadline came first).
+// lists it, idle or busy, and waits until the server lists it no more. A
+// server that began after the one that listed `old` has restarted: `old` went
+// with the server before it, and a thread it lists as `old` is another
+// client's, left alone. True once `old` is shown gone; false when that could
+// not be shown (a statement on `via` failed, the server's start could not be
+// told, or the action's deadline came first).
 bool end_server_thread(MYSQL* via, const server_thread& old);
+
+// Whether the server that began at `now` is the one that listed `old`.
+enum class same_server { yes, restarted, unclear };
+same_server compare_servers(const server_thread& old, const server_start& now);
 
 // Forgets what listed_as read on the connection; db::close calls it.
 void forget_listing(MYSQL* connection);

@@ -44,8 +44,12 @@ bool binary_string(const std::string& data_type)
 
 // One column's test of a value, as the column stores it: a text converted to
 // the column's character set and compared byte for byte, not by a collation
-// that ignores letter case or trailing blanks; a CHAR column keeps no trailing
-// blanks; a number compared as a number. Nothing when the column is not known.
+// that ignores letter case or trailing blanks (nor by one that, NO PAD, counts
+// them); a number compared as a number. A CHAR column keeps no trailing blanks
+// and hands the value back padded with them when the server's mode says
+// PAD_CHAR_TO_FULL_LENGTH; a BINARY column pads it with zero bytes to its
+// width: the value is compared as stored, padding aside or added. Nothing when
+// the column is not known.
 struct comparison {
     std::string sql;
     std::string value;
@@ -58,10 +62,18 @@ std::optional<comparison> compared(MYSQL* fresh, const new_row& row, std::size_t
     std::string value = row.values[i];
     if (!d->character_set.empty()) {
         if (!plain_name(d->character_set)) return std::nullopt;
-        if (d->data_type == "char") value.erase(value.find_last_not_of(' ') + 1);
-        return comparison{"CAST(" + column + " AS BINARY) = CAST(CONVERT(? USING " + d->character_set + ") AS BINARY)",
+        std::string stored = column;
+        if (d->data_type == "char") {
+            value.erase(value.find_last_not_of(' ') + 1);
+            stored = "TRIM(TRAILING ' ' FROM " + column + ")";
+        }
+        return comparison{"CAST(" + stored + " AS BINARY) = CAST(CONVERT(? USING " + d->character_set + ") AS BINARY)",
                           value};
     }
+    // The width is the server's own number, no outside text.
+    if (d->data_type == "binary" && d->width)
+        return comparison{"CAST(" + column + " AS BINARY) = CAST(? AS BINARY(" + std::to_string(*d->width) + "))",
+                          value};
     if (binary_string(d->data_type)) return comparison{"CAST(" + column + " AS BINARY) = CAST(? AS BINARY)", value};
     return comparison{column + " = ?", value};
 }

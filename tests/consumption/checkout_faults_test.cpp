@@ -11,6 +11,7 @@
 #include "app/main_window_fixture.h"
 #include "consumption/checkout_fixture.h"
 #include "db/connection.h"
+#include "db/global_sql_mode.h"
 #include "db/insert_lock.h"
 #include "db/settled_insert.h"
 #include "db/stalling_proxy.h"
@@ -101,6 +102,52 @@ TEST_F(CheckoutFaults, AWriteSlowerThanTheReadTimeoutThatCommitsIsASuccess)
     // Nothing is left for a second press to record.
     press("按钮_快速消费_确定结账");
     EXPECT_EQ(cost_rows(), "1");
+}
+
+// The operator's column of a shop's table may hold the operator's id padded: a
+// CHAR column read back padded with blanks in the server's
+// PAD_CHAR_TO_FULL_LENGTH mode, a BINARY column padded with zero bytes. A
+// checkout that commits after the read timeout is found as the columns hold it.
+TEST_F(CheckoutFaults, ALateRowIsLookedForAsItsPaddedColumnsStoreIt)
+{
+    db::set_read_write_timeout(1);
+    open_member_page();
+    const struct {
+        const char* column;
+        const char* definition;
+        const char* sql_mode;  // added to the server's
+    } cases[] = {
+        {"boss_id", "CHAR(10) NOT NULL DEFAULT ''", "PAD_CHAR_TO_FULL_LENGTH"},
+        {"boss_id", "BINARY(8) NOT NULL DEFAULT ''", ""},
+        {"xm_name", "CHAR(32) NOT NULL DEFAULT ''", "PAD_CHAR_TO_FULL_LENGTH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.definition) + " " + c.sql_mode);
+        const test_env::altered_column column("costlist", c.column, c.definition);
+        const global_sql_mode_with mode(c.sql_mode);
+        // The figures read again: the table was emptied.
+        click("按钮_会员管理_搜索");
+        ASSERT_TRUE(wait_for_sums());
+        open_for("10001");
+        pick("足疗[88]");
+        app_test::hide_balloon();
+        ui::testing::clear();
+        {
+            insert_lock lock("costlist");
+            // The server commits the insert half a second after the program stopped waiting for it.
+            lock.once_insert_waits("costlist", 1500ms, [&lock] { lock.release(); });
+            // A box that must not come is answered, not waited for.
+            ui::testing::push_answer(true);
+            press("按钮_快速消费_确定结账");
+        }
+        EXPECT_EQ(balloon_text(), u8("操作成功"));
+        EXPECT_TRUE(ui::testing::asked_dialogs().empty());
+        EXPECT_EQ(cost_rows(), "1");
+        EXPECT_EQ(picks(), picks_state{});
+        // Nothing is left for a second press to record.
+        press("按钮_快速消费_确定结账");
+        EXPECT_EQ(cost_rows(), "1");
+    }
 }
 
 TEST_F(CheckoutFaults, AWriteKilledBeforeItLandsIsAFailure)

@@ -47,4 +47,30 @@ TEST_F(ServerThread, WithoutAConnectionToAskNothingIsShown)
     EXPECT_TRUE(server_thread_alive(listing->id));
 }
 
+// Each start is known to within the seconds its two readings straddled.
+TEST(ServerStart, TheServerThatListedAConnectionIsToldFromARestartedOne)
+{
+    using db::same_server;
+    const struct {
+        const char* what;
+        db::server_start then;
+        std::int64_t listed_at;
+        db::server_start now;
+        same_server told;
+    } cases[] = {
+        {"the same start", {100, 100}, 200, {100, 100}, same_server::yes},
+        {"the same start, the listing's readings straddled a second", {99, 100}, 200, {100, 100}, same_server::yes},
+        {"the same start, the readings now straddled a second", {100, 100}, 200, {99, 100}, same_server::yes},
+        {"a start a second later", {100, 100}, 100, {101, 101}, same_server::restarted},
+        {"a start surely later than a straddled one", {99, 100}, 150, {101, 102}, same_server::restarted},
+        {"a start that may be after the listing", {100, 100}, 100, {100, 101}, same_server::unclear},
+        {"a start before the one that listed it", {100, 100}, 200, {90, 90}, same_server::unclear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::server_thread old{7, "127.0.0.1:40000", c.listed_at, c.then};
+        EXPECT_EQ(db::compare_servers(old, c.now), c.told);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <mysqld_error.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -10,7 +11,9 @@
 #include "db/connection.h"
 #include "db/insert_lock.h"
 #include "db/private_connection.h"
+#include "db/server_thread.h"
 #include "db/settled_write.h"
+#include "db/stalling_proxy.h"
 #include "db/statement.h"
 #include "support/test_env.h"
 
@@ -114,6 +117,66 @@ TEST_F(SettledWrite, AnOldConnectionNotSeenGoneLeavesTheOutcomeUnknown)
     });
     EXPECT_EQ(outcome, db::write_outcome::unknown);
     EXPECT_FALSE(looked);
+}
+
+// Connections to the server, each opened and closed over its socket, until
+// the last one had the id before `id`: the next client gets `id`. False when
+// the server has handed out `id` already.
+bool next_client_gets(unsigned long id)
+{
+    for (;;) {
+        const std::optional<std::string> last = test_env::admin_sql("SELECT CONNECTION_ID()");
+        if (!last || std::stoul(*last) >= id) return false;
+        if (std::stoul(*last) + 1 == id) return true;
+    }
+}
+
+// A restarted server hands out thread ids from the start again, and a client
+// on the program's machine may be given the port that the program's
+// connection had: the server then lists that client's connection as the
+// program's old one. The old one went with the server before; the other
+// client's connection stays, and the row is looked for.
+TEST_F(SettledWrite, AfterARestartAnotherClientListedAsTheOldConnectionKeepsItsConnection)
+{
+    const test_env::server_kept_running keep;
+    // Started afresh, the server hands out low ids: the old connection gets
+    // one that the server hands out again soon after the next restart.
+    ASSERT_TRUE(test_env::stop_server());
+    ASSERT_TRUE(test_env::start_server());
+    ASSERT_TRUE(next_client_gets(40));
+    // The relay keeps the program's side open when the server goes.
+    const auto proxy = relay_for_the_program();
+    ASSERT_TRUE(proxy);
+    db::set_read_write_timeout(1);
+    const db::private_connection old;
+    const std::optional<db::server_thread> listing = db::listed_as(old.get());
+    ASSERT_TRUE(listing);
+    ASSERT_EQ(listing->id, 40u);
+
+    ASSERT_TRUE(test_env::stop_server());
+    ASSERT_TRUE(test_env::start_server());
+    ASSERT_TRUE(next_client_gets(listing->id));
+    proxy->next_upstream_from(
+        static_cast<unsigned short>(std::stoul(listing->host.substr(listing->host.rfind(':') + 1))));
+    const db::private_connection other;
+    ASSERT_NE(other.get(), nullptr);
+    ASSERT_EQ(test_env::sql_value("SELECT COUNT(*) FROM `information_schema`.`PROCESSLIST` WHERE `ID` = ? AND "
+                                  "`HOST` = ?",
+                                  {std::to_string(listing->id), listing->host}),
+              "1");
+
+    bool looked = false;
+    const db::write_outcome outcome = db::settled_write(
+        old.get(), "INSERT INTO `costlist` (`user_id`) VALUES (?)", {"10001"}, [&looked](MYSQL* fresh) {
+            looked = true;
+            const auto rows = db::query(fresh, "SELECT COUNT(*) AS `n` FROM `costlist`");
+            if (!rows) return db::write_outcome::unknown;
+            return rows->number("n") == 0 ? db::write_outcome::not_written : db::write_outcome::written;
+        });
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(outcome, db::write_outcome::not_written);
+    EXPECT_TRUE(db::execute(other.get(), "DO 1")) << mysql_error(other.get());
+    EXPECT_EQ(test_env::sql_value("SELECT COUNT(*) FROM `costlist`"), "0");
 }
 
 }  // namespace

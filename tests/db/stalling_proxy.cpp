@@ -114,7 +114,7 @@ void stalling_proxy::relay()
         if (releasing_.exchange(false))
             for (relayed& l : links)
                 if (l.held) {
-                    send_all(l.upstream, l.pending.data(), l.pending.size());
+                    if (l.upstream >= 0) send_all(l.upstream, l.pending.data(), l.pending.size());
                     l.pending.clear();
                     l.held = false;
                 }
@@ -143,6 +143,14 @@ void stalling_proxy::relay()
         if (watched[1].revents & POLLIN) {
             const int client = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
             const int upstream = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (const unsigned short port = upstream_port_.exchange(0)) {
+                const int on = 1;
+                setsockopt(upstream, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+                sockaddr_in from{};
+                from.sin_family = AF_INET;
+                from.sin_port = htons(port);
+                bind(upstream, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+            }
             const sockaddr_in address = address_of(upstream_host ? upstream_host : "127.0.0.1");
             if (client >= 0 && connect(upstream, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
                 links.push_back({.client = client, .upstream = upstream});
@@ -163,8 +171,12 @@ void stalling_proxy::relay()
                 // That side has ended (or failed) and is no longer watched.
                 // The server learns that the program hung up; the program is
                 // not told of the server's hang-up (see the header).
-                if (from_client) shutdown(to, SHUT_WR);
+                if (from_client && to >= 0) shutdown(to, SHUT_WR);
                 (from_client ? l.from_client : l.from_upstream) = false;
+                if (!from_client) {
+                    close(l.upstream);
+                    l.upstream = -1;
+                }
                 continue;
             }
             if (from_client) {
@@ -184,7 +196,7 @@ void stalling_proxy::relay()
             } else if (l.answers_lost) {
                 continue;
             }
-            send_all(to, buffer, static_cast<std::size_t>(n));
+            if (to >= 0) send_all(to, buffer, static_cast<std::size_t>(n));
         }
         for (auto l = links.begin(); l != links.end();) {
             if (l->from_client || l->from_upstream || l->held) {
@@ -192,14 +204,14 @@ void stalling_proxy::relay()
                 continue;
             }
             close(l->client);
-            close(l->upstream);
+            if (l->upstream >= 0) close(l->upstream);
             if (l->was_held) --held_open_;
             l = links.erase(l);
         }
     }
     for (const relayed& l : links) {
         close(l.client);
-        close(l.upstream);
+        if (l.upstream >= 0) close(l.upstream);
     }
 }
 

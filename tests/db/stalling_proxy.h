@@ -7,6 +7,8 @@
 // hold what one client sends, as a network outage does that TCP outlasts by
 // resending: the bytes arrive at the server only when the relay releases them,
 // long after the client gave up waiting, while new connections get through.
+// Its own end of a connection that the server ended is closed, so that the
+// port it connected from is free again.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -34,6 +36,10 @@ public:
     // nothing the server answers on that connection afterwards reaches the
     // client: a write that commits while its answer is lost on the way back.
     void lose_answers_after(const std::string& text);
+    // The relay's next connection to the server is made from this port, as a
+    // client on the program's machine may be given the port that one of the
+    // program's connections had.
+    void next_upstream_from(unsigned short port) { upstream_port_ = port; }
     // How many connections that were held are still open at either end.
     int held_open() const { return held_open_; }
 
@@ -47,6 +53,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> releasing_{false};
     std::atomic<int> held_open_{0};
+    std::atomic<unsigned short> upstream_port_{0};  // 0: any
     std::mutex guard_;
     std::string hold_text_;  // under guard_; "" when nothing is to be held
     std::string lose_text_;  // under guard_; "" when no answer is to be lost

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "db/connection.h"
+#include "db/global_sql_mode.h"
 #include "db/insert_lock.h"
 #include "db/settled_insert.h"
 #include "db/shared_connection.h"
@@ -146,27 +147,38 @@ TEST_F(RechargeFaults, AnInsertHeldUpInTheNetworkNeverLandsOnceTheRechargeFailed
 }
 
 // A shop's own columns store what the program writes otherwise than it sends
-// it: in another character set, without trailing blanks, rounded. A recharge
-// that commits after the read timeout is found as the columns hold it; a row
-// that is the member's, the operator's and of that time, but not as written,
-// may be ours: the outcome is unknown.
+// it: in another character set, without trailing blanks, padded (a CHAR column
+// read back padded with blanks in the server's PAD_CHAR_TO_FULL_LENGTH mode, a
+// BINARY column padded with zero bytes), rounded. A recharge that commits
+// after the read timeout is found as the columns hold it, the member, the
+// operator and the time among them; a row that is the member's, the
+// operator's and of that time, but not as written, may be ours: the outcome
+// is unknown.
 TEST_F(RechargeFaults, ALateRowIsLookedForAsItsColumnsStoreIt)
 {
     enum class told { success, unknown };
+    const char* const pad_char = "PAD_CHAR_TO_FULL_LENGTH";
     const struct {
         const char* column;
         const char* definition;
+        const char* sql_mode;  // added to the server's
         const char* name;
         const char* amount;
         told outcome;
     } cases[] = {
-        {"user_name", "VARCHAR(255) CHARACTER SET utf8mb4 NOT NULL DEFAULT ''", "张三", "50", told::success},
-        {"user_name", "CHAR(32) NOT NULL DEFAULT ''", "张三  ", "50", told::success},
-        {"pay_money", "DECIMAL(10,2) NOT NULL DEFAULT 0", "张三", "50.555", told::unknown},
+        {"user_name", "VARCHAR(255) CHARACTER SET utf8mb4 NOT NULL DEFAULT ''", "", "张三", "50", told::success},
+        {"user_name", "CHAR(32) NOT NULL DEFAULT ''", "", "张三  ", "50", told::success},
+        {"user_name", "CHAR(32) NOT NULL DEFAULT ''", pad_char, "张三", "50", told::success},
+        {"boss_id", "CHAR(10) NOT NULL DEFAULT ''", pad_char, "张三", "50", told::success},
+        {"boss_id", "CHAR(10) CHARACTER SET gbk COLLATE gbk_nopad_bin NOT NULL DEFAULT ''", pad_char, "张三", "50",
+         told::success},
+        {"boss_id", "BINARY(8) NOT NULL DEFAULT ''", "", "张三", "50", told::success},
+        {"pay_money", "DECIMAL(10,2) NOT NULL DEFAULT 0", "", "张三", "50.555", told::unknown},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.definition);
+        SCOPED_TRACE(std::string(c.definition) + " " + c.sql_mode);
         const test_env::altered_column column("paylist", c.column, c.definition);
+        const global_sql_mode_with mode(c.sql_mode);
         ASSERT_TRUE(test_env::sql("UPDATE `userlist` SET `user_name` = ?", {c.name}));
         load_members();
         select_member(0);
