@@ -41,7 +41,8 @@ struct row_deletion {
     // touches are read again, so that nothing that may be gone stays on offer.
     std::function<void(const deleted_row& row, db::write_outcome outcome)> read_again;
     // In place of read_again when the link went down with the statement:
-    // nothing more is asked of the server, the figures it touches are withdrawn.
+    // nothing more is asked of the server, and what may no longer hold (the
+    // figures it touches, a records view's rows) is withdrawn.
     std::function<void(const deleted_row& row, db::write_outcome outcome)> withdraw;
     // The error box's text when the outcome could not be found out.
     const char* unknown_text;
@@ -55,7 +56,7 @@ extern const char* const deletion_failed_text;
 // statement and what follows it run, within one action's time. A deletion
 // that did not happen is told in a balloon, one whose outcome is unknown in an
 // error box, each after the list and the figures were read again (or, the link
-// down, the figures withdrawn).
+// down, withdrawn).
 void delete_current_row(const row_deletion& deletion);
 
 // The Delete key in `list` (modifiers not looked at) and the item of its pop-up

@@ -79,9 +79,13 @@ void delete_current_record(const record_deletion& d)
                 read_again(d, row);
             },
         .read_again = [&d](const operators::deleted_row& row, db::write_outcome) { read_again(d, row); },
-        // The view stays as it is; the member's balance may have lost the record.
-        .withdraw = [](const operators::deleted_row& row,
-                       db::write_outcome) { members::withdraw_member_figures(row[member_card]); },
+        // Nothing can be read now: the view lists nothing that may be gone, and
+        // the member's balance, which may have lost the record, is offered no more.
+        .withdraw =
+            [&d](const operators::deleted_row& row, db::write_outcome) {
+                withdraw_records(d.view);
+                members::withdraw_member_figures(row[member_card]);
+            },
         .unknown_text = d.unknown_text,
     });
 }

@@ -21,7 +21,10 @@ struct record_deletion {
 // deleted already keeps its first note. After success the view is queried
 // again and the figures of the selected member and of the record's member are
 // recomputed, in the member list and the backup list. A deletion that did not
-// happen, or may have, is told, after the same reading again.
+// happen, or may have, is told: while the link is up after the same reading
+// again; when the link went down with it, after nothing more is asked of the
+// server: the view is emptied, its caption saying that the records could not
+// be read, and the figures of the record's member are withdrawn.
 void delete_current_record(const record_deletion& deletion);
 
 // The Delete key in the view's list and the item of its pop-up menu.

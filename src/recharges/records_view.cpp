@@ -159,6 +159,12 @@ void load_records(const records_view& view, const std::string& card, bool date_f
     ui::label(view.caption).set_text(totals_caption(view, n, sums));
 }
 
+void withdraw_records(const records_view& view)
+{
+    ui::list(view.list).delete_all();
+    ui::label(view.caption).set_text(read_failed_caption);
+}
+
 std::string totals_caption(const records_view& view, std::uint64_t count, const std::vector<std::int64_t>& sums)
 {
     std::string text = view.caption_head + std::to_string(count);

@@ -72,6 +72,11 @@ void requery_records(const records_view& view);
 void load_records(const records_view& view, const std::string& card, bool date_filter, const std::string& start_bound,
                   const std::string& end_bound, const records_row_reader& read_row);
 
+// In place of a query once the records cannot be read (the link went down
+// with a deletion): the list is emptied and the caption says so, as after a
+// failed read, so no row that may be gone stays listed.
+void withdraw_records(const records_view& view);
+
 std::string totals_caption(const records_view& view, std::uint64_t count, const std::vector<std::int64_t>& sums);
 
 // The top button, the two query buttons, the check box, the date boxes and the links.

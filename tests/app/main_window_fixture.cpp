@@ -1,7 +1,9 @@
 #include "app/main_window_fixture.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
@@ -10,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "common/gbk.h"
+#include "support/modal.h"
 #include "support/wait.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -17,14 +20,41 @@
 
 namespace app_test {
 
+namespace {
+
+// What the dialog says, for the failure: its title and text.
+std::string said_by(QWidget* dialog)
+{
+    QString text;
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        text = box->text();
+    else if (auto* input = qobject_cast<QInputDialog*>(dialog))
+        text = input->labelText();
+    else
+        text = QString::fromLatin1(dialog->metaObject()->className());
+    return "\"" + dialog->windowTitle().toStdString() + "\": \"" + text.toStdString() + "\"";
+}
+
+}  // namespace
+
 void main_window_test::SetUp()
 {
     test_env::db_test::SetUp();
     ui::testing::clear();
+    watchdog_ = std::make_unique<QTimer>();
+    QObject::connect(watchdog_.get(), &QTimer::timeout, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || test_env::modal_planned(dialog)) return;
+        ADD_FAILURE() << "a dialog nobody answered: " << said_by(dialog);
+        dialog->close();
+    });
+    watchdog_->start(300);
 }
 
 void main_window_test::TearDown()
 {
+    watchdog_.reset();
+    EXPECT_EQ(test_env::end_modal_polls(), 0) << "a dialog the test waited for never came";
     close_window();
     // The window's tasks hear "gone" at their next hand-over; none runs into the next test.
     EXPECT_TRUE(test_env::wait_until([] { return ui::testing::running_tasks() == 0; }));

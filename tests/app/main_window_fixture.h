@@ -1,8 +1,9 @@
 #pragma once
 // The real main window over the test database: each test gets emptied tables,
 // a configuration folder of its own and a fresh window, shown and active as the
-// program shows it.
+// program shows it. A dialog that comes up unplanned fails the test at once.
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +32,11 @@ protected:
     static void log_in(const std::string& tel, const std::string& password);
 
     std::unique_ptr<QWidget> window;
+
+private:
+    // A dialog that the test neither answered through the seam nor waits for
+    // fails the test, saying its text, and is closed: nothing hangs on it.
+    std::unique_ptr<QTimer> watchdog_;
 };
 
 // The balloon tip as shown last: its text (GBK) and the screen point it points at.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/connection.h"
+#include "db/insert_lock.h"
 #include "db/shared_connection.h"
 #include "db/stalling_proxy.h"
 #include "members/member_list.h"
@@ -273,15 +274,31 @@ TEST_F(MemberDeletion, OpenPanelsOfTheDeletedMemberAreHidden)
     }
 }
 
+// Another workstation adds a member and a recharge of the member to delete
+// while the window shows the list: a deletion refused by the server lists
+// them; one with no server to reach keeps the list and offers no figures of
+// the member.
 TEST_F(MemberDeletion, AFailedStatementIsToldReloadsTheListAndClosesItsConnection)
 {
     add_members();
     open_and_log_in();
     show_members();
-    deletion_test::expect_failures_told("userlist", "DELETE", [] { delete_by(way::delete_key, 1); });
+    add_member("5", "钱七", "13500005555");
+    add_pay("2", "70", "70");
 
-    EXPECT_EQ(members_in_db(), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "3", "4"}));
+    deletion_test::expect_refusal_told("userlist", "DELETE", [] { delete_by(way::delete_key, row_of("2")); });
+    const std::vector<std::string> all = {"1", "2", "3", "4", "5"};
+    EXPECT_EQ(members_in_db(), all);
+    EXPECT_EQ(cards_of(member_list()), all);
+    EXPECT_EQ(cards_of(backup_list()), all);
+    ASSERT_TRUE(wait_for_sums());
+    for (const auto& l : {member_list(), backup_list()})
+        EXPECT_EQ(sums_of(l, "2"), (std::vector<std::string>{"1", "70", "70", "1", "30", "40"}));
+
+    deletion_test::expect_no_server_told([] { delete_by(way::delete_key, row_of("2")); });
+    EXPECT_EQ(members_in_db(), all);
+    EXPECT_EQ(cards_of(member_list()), all);
+    EXPECT_EQ(sums_of(member_list(), "2").back(), "");
 }
 
 // The deletion waits on a lock another client holds and goes on after the
@@ -295,7 +312,7 @@ TEST_F(MemberDeletion, ADeletionSlowerThanTheReadTimeoutIsSettled)
     {
         // Held past the settle wait: the deletion is ended and does not happen.
         const deletion_test::settle_wait short_wait(300ms);
-        deletion_test::row_lock lock("userlist", "user_id", "2");
+        insert_lock lock("userlist", "user_id", "2");
         deletion_test::answer_danger_box(answer::ok);
         delete_by(way::delete_key, row_of("2"));
         EXPECT_EQ(u8(balloon().text), u8(deletion_test::failed_text));
@@ -304,8 +321,8 @@ TEST_F(MemberDeletion, ADeletionSlowerThanTheReadTimeoutIsSettled)
     EXPECT_EQ(cards_of(member_list()), (std::vector<std::string>{"1", "2", "3", "4"}));
 
     // Released half a second after the read timeout: the deletion commits, a success.
-    deletion_test::row_lock lock("userlist", "user_id", "2");
-    lock.once_waiting("DELETE FROM `nuanzutang`.`userlist`", 1500ms, [&lock] { lock.release(); });
+    insert_lock lock("userlist", "user_id", "2");
+    lock.once_statement_waits("DELETE FROM `nuanzutang`.`userlist`", 1500ms, [&lock] { lock.release(); });
     deletion_test::answer_danger_box(answer::ok);
     delete_by(way::delete_key, row_of("2"));
     EXPECT_EQ(u8(balloon().text), u8("删除用户成功，用户ID为：2、用户姓名为：李四"));
@@ -338,15 +355,14 @@ TEST_F(MemberDeletion, ADeletionWhoseLinkWentDownWithdrawsTheFiguresAndAsksNothi
 
         const test_env::server_kept_running keep;
         std::unique_ptr<stalling_proxy> proxy;
-        std::unique_ptr<deletion_test::row_lock> lock;
+        std::unique_ptr<insert_lock> lock;
         if (stalled) {
-            proxy = std::make_unique<stalling_proxy>();
-            ASSERT_TRUE(proxy->listening());
+            proxy = relay_for_the_program();
+            ASSERT_NE(proxy, nullptr);
             // The list too would be read through the relay.
-            test_env::point_db_at_host(stalling_proxy::host);
             db::reset_shared_connection();
-            lock = std::make_unique<deletion_test::row_lock>("userlist", "user_id", "2");
-            lock->once_waiting("DELETE FROM `nuanzutang`.`userlist`", 0ms, [&proxy] { proxy->stall(); });
+            lock = std::make_unique<insert_lock>("userlist", "user_id", "2");
+            lock->once_statement_waits("DELETE FROM `nuanzutang`.`userlist`", 0ms, [&proxy] { proxy->stall(); });
             ui::testing::push_answer(true);  // the danger box
             ui::testing::push_answer(true);  // the box that tells
         } else {

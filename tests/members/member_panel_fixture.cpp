@@ -1,6 +1,5 @@
 #include "members/member_panel_fixture.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include "operators/operator_identity.h"
@@ -21,21 +20,6 @@ void member_panel_test::SetUp()
     ui::tabs("选择夹1").set_current(0);
     ASSERT_EQ(ui::tabs("选择夹1").current(), 0);
     ui::testing::clear();
-
-    watchdog_ = std::make_unique<QTimer>();
-    QObject::connect(watchdog_.get(), &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "a dialog nobody answered: " << box->metaObject()->className();
-            box->close();
-        }
-    });
-    watchdog_->start(300);
-}
-
-void member_panel_test::TearDown()
-{
-    watchdog_.reset();
-    member_page_test::TearDown();
 }
 
 void member_panel_test::load_members()

@@ -1,9 +1,6 @@
 #pragma once
 // A logged-in main window on the member page, for the tests of the panel
 // "外形框_新增会员" in both its modes.
-#include <QTimer>
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +20,6 @@ inline const char* const confirm = "按钮_会员管理_新增会员_确定";
 class member_panel_test : public member_page_test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Loads the member list afresh from the database and waits for the sums task.
     static void load_members();
@@ -50,10 +46,6 @@ protected:
         ~refused_inserts();
         std::string trigger;
     };
-
-private:
-    // A dialog that the test did not answer fails the test and is closed, so nothing hangs.
-    std::unique_ptr<QTimer> watchdog_;
 };
 
 // A message box with the OK button and the error icon, and the question after a creation.

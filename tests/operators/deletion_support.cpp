@@ -151,57 +151,36 @@ std::vector<ui::testing::asked> boxes_besides_danger()
     return boxes;
 }
 
-void expect_failures_told(const std::string& table, const std::string& event, const std::function<void()>& delete_row)
+namespace {
+
+void expect_told(const char* what)
 {
-    const auto expect_told = [](const char* what) {
-        EXPECT_TRUE(app_test::balloon().shown) << what;
-        EXPECT_EQ(app_test::u8(app_test::balloon().text), app_test::u8(failed_text)) << what;
-        EXPECT_TRUE(boxes_besides_danger().empty()) << what;
-        ui::testing::clear();
-    };
-    {
-        const failing_statements failing(table, event);
-        answer_danger_box(answer::ok);
-        delete_row();
-        expect_told("refused by the server");
-        const std::vector<unsigned long> ran_on = failing.connections();
-        ASSERT_EQ(ran_on.size(), 1u);
-        EXPECT_TRUE(server_thread_ends(ran_on[0]));
-    }
+    EXPECT_TRUE(app_test::balloon().shown) << what;
+    EXPECT_EQ(app_test::u8(app_test::balloon().text), app_test::u8(failed_text)) << what;
+    EXPECT_TRUE(boxes_besides_danger().empty()) << what;
+    ui::testing::clear();
+}
+
+}  // namespace
+
+void expect_refusal_told(const std::string& table, const std::string& event, const std::function<void()>& delete_row)
+{
+    const failing_statements failing(table, event);
+    answer_danger_box(answer::ok);
+    delete_row();
+    expect_told("refused by the server");
+    const std::vector<unsigned long> ran_on = failing.connections();
+    ASSERT_EQ(ran_on.size(), 1u);
+    EXPECT_TRUE(server_thread_ends(ran_on[0]));
+}
+
+void expect_no_server_told(const std::function<void()>& delete_row)
+{
     test_env::point_db_at_nothing();
     answer_danger_box(answer::ok);
     delete_row();
     expect_told("no server");
     test_env::point_db_at_test_db();
-}
-
-row_lock::row_lock(const std::string& table, const std::string& id_column, const std::string& id)
-{
-    EXPECT_TRUE(holder_.connected());
-    EXPECT_TRUE(holder_.sql("START TRANSACTION"));
-    // The id is the test's own number.
-    EXPECT_TRUE(holder_.sql("SELECT * FROM `" + table + "` WHERE `" + id_column + "` = " + id + " FOR UPDATE"));
-}
-
-row_lock::~row_lock()
-{
-    if (helper_.joinable()) helper_.join();
-}
-
-void row_lock::release() { holder_.close(); }
-
-void row_lock::once_waiting(const std::string& start, std::chrono::milliseconds delay, std::function<void()> act)
-{
-    helper_ = std::thread([start, delay, act] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (test_env::sql_value("SELECT COUNT(*) FROM `information_schema`.`PROCESSLIST` WHERE `INFO` LIKE ?",
-                                   {start + "%"}) == "0" &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(delay);
-        act();
-        db::thread_end();
-    });
 }
 
 }  // namespace deletion_test

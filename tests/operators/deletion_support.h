@@ -5,7 +5,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/main_window_fixture.h"
@@ -62,11 +61,14 @@ std::vector<ui::testing::asked> boxes_besides_danger();
 // The balloon of a deletion that did not happen.
 extern const char* const failed_text;
 
-// Runs a confirmed deletion twice, once with its statement (`event` on
-// `table`) refused by the server and once with the server out of reach: each
-// tells the operator in the balloon and asks nothing, and the refused one's
-// connection is closed.
-void expect_failures_told(const std::string& table, const std::string& event, const std::function<void()>& delete_row);
+// Runs a confirmed deletion with its statement (`event` on `table`) refused
+// by the server: the balloon tells the operator, nothing is asked, and the
+// connection it ran on is closed.
+void expect_refusal_told(const std::string& table, const std::string& event, const std::function<void()>& delete_row);
+
+// Runs a confirmed deletion with the server out of reach: the balloon tells
+// the operator and nothing is asked.
+void expect_no_server_told(const std::function<void()>& delete_row);
 
 // The settling's wait for a statement still running shortened while the object lives.
 class settle_wait {
@@ -75,27 +77,6 @@ public:
     ~settle_wait() { db::set_settle_wait(std::chrono::milliseconds{0}); }
     settle_wait(const settle_wait&) = delete;
     settle_wait& operator=(const settle_wait&) = delete;
-};
-
-// A row locked for update by another client, so that a statement that changes
-// it waits on the server; and the means to act once such a statement waits.
-class row_lock {
-public:
-    row_lock(const std::string& table, const std::string& id_column, const std::string& id);
-    ~row_lock();
-    row_lock(const row_lock&) = delete;
-    row_lock& operator=(const row_lock&) = delete;
-
-    // The transaction ends; the waiting statement goes on.
-    void release();
-
-    // On a thread of its own: once a statement whose text begins with `start`
-    // waits on the server (at most 10 s), waits `delay` more and runs `act`.
-    void once_waiting(const std::string& start, std::chrono::milliseconds delay, std::function<void()> act);
-
-private:
-    test_env::held_connection holder_;
-    std::thread helper_;
 };
 
 }  // namespace deletion_test

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "db/connection.h"
+#include "db/insert_lock.h"
 #include "db/stalling_proxy.h"
 
 #include "members/member_list.h"
@@ -152,6 +153,17 @@ protected:
     }
 
     static std::string balance_of(const ui::list_view& l, const std::string& card) { return sums_of(l, card).back(); }
+
+    // The view after a deletion whose link went down: no row that may be
+    // gone, and a caption that says the records could not be read.
+    ::testing::AssertionResult lists_nothing_and_says_so() const
+    {
+        const std::string caption = ui::label(names().caption).text();
+        if (list().row_count() == 0 && caption == "记录读取失败，请检查网络及数据库")
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the view lists " << list().row_count() << " rows, its caption says \"" << u8(caption) << "\"";
+    }
 
     static void expect_silence(const char* what)
     {
@@ -388,14 +400,35 @@ TEST_P(RecordDeletion, TheOpenCheckoutsMemberGetsItsNewBalanceWithNoRowCurrent)
     EXPECT_EQ(ui::edit("编辑框_快速消费_现有余额").text(), after_1);
 }
 
-TEST_P(RecordDeletion, AFailedStatementIsToldAndClosesItsConnection)
+// Another workstation records one more of each member while the window shows
+// them: a deletion refused by the server lists them and both members' new
+// figures; one with no server to reach lists nothing that may be gone and
+// offers no balance of the record's member.
+TEST_P(RecordDeletion, AFailedStatementIsToldAndReadsTheViewAndTheFiguresAgain)
 {
-    add_record(kind().view, "10001", "2024-03-01 08:00:00");
+    show_two_members_with_records();
+    members::member_list().set_current_row(members::member_list().find_row(0, 0, "1"));
     show_all_records();
-    deletion_test::expect_failures_told(names().table, "UPDATE", [this] { delete_by(way::delete_key, 0); });
+    ASSERT_EQ(list().row_count(), 2);
+    add_record(kind().view, "1", "2024-03-05 08:00:00");
+    add_record(kind().view, "2", "2024-03-05 09:00:00");
+    const bool pay = &kind() == &pays;
 
-    EXPECT_EQ(stored("1"), (std::vector<std::string>{"0", kind().stored_notes}));
-    EXPECT_EQ(list().row_count(), 1);
+    deletion_test::expect_refusal_told(names().table, "UPDATE", [this] { delete_by(way::delete_key, row_of("2")); });
+    EXPECT_EQ(stored("2"), (std::vector<std::string>{"0", kind().stored_notes}));
+    EXPECT_EQ(list().row_count(), 4);
+    EXPECT_EQ(u8(ui::label(names().caption).text()),
+              u8(pay ? "当前统计：总计充值4次，实际付款500元，赠送20元，合计总额520元"
+                     : "当前统计：总计消费4次，合计总额304元"));
+    for (const auto& l : {members::member_list(), members::backup_list()}) {
+        EXPECT_EQ(balance_of(l, "1"), pay ? "132" : "-56");
+        EXPECT_EQ(balance_of(l, "2"), pay ? "260" : "72");
+    }
+
+    deletion_test::expect_no_server_told([this] { delete_by(way::delete_key, row_of("2")); });
+    EXPECT_EQ(stored("2").at(0), "0");
+    EXPECT_EQ(balance_of(members::member_list(), "2"), "");
+    EXPECT_TRUE(lists_nothing_and_says_so());
 }
 
 // The record's member, 张三, holds recharge 1 of 100 and, in the consumption
@@ -457,8 +490,8 @@ protected:
 TEST_P(RecordDeletionFaults, ADeletionThatCommitsAfterTheReadTimeoutIsASuccess)
 {
     db::set_read_write_timeout(1);
-    deletion_test::row_lock lock(names().table, names().id_column, "1");
-    lock.once_waiting(statement(), 1500ms, [&lock] { lock.release(); });
+    insert_lock lock(names().table, names().id_column, "1");
+    lock.once_statement_waits(statement(), 1500ms, [&lock] { lock.release(); });
     delete_record();
 
     EXPECT_EQ(u8(balloon().text), u8(kind().done_text + std::string("1、用户姓名为：张三")));
@@ -479,7 +512,7 @@ TEST_P(RecordDeletionFaults, ADeletionEndedWhileItWaitsIsToldAndLandsNever)
     db::set_read_write_timeout(1);
     const deletion_test::settle_wait short_wait(300ms);
     {
-        deletion_test::row_lock lock(names().table, names().id_column, "1");
+        insert_lock lock(names().table, names().id_column, "1");
         delete_record();
         EXPECT_EQ(u8(balloon().text), u8(deletion_test::failed_text));
         EXPECT_TRUE(deletion_test::boxes_besides_danger().empty());
@@ -508,6 +541,7 @@ TEST_P(RecordDeletionFaults, ADeletionWithTheServerStoppedIsToldAndOffersNoBalan
     EXPECT_EQ(balance(), "");
     EXPECT_EQ(balance_of(members::member_list(), "1"), "");
     EXPECT_EQ(pick_88(), "");
+    EXPECT_TRUE(lists_nothing_and_says_so());
     ASSERT_TRUE(test_env::start_server());
     EXPECT_EQ(stored("1").at(0), "0");
 }
@@ -517,13 +551,12 @@ TEST_P(RecordDeletionFaults, ADeletionWithTheServerStoppedIsToldAndOffersNoBalan
 // is told the outcome is unknown, and no balance that may be gone is offered.
 TEST_P(RecordDeletionFaults, ADeletionWhoseOutcomeCannotBeFoundOutSaysSoAndOffersNoBalance)
 {
-    auto proxy = std::make_unique<stalling_proxy>();
-    ASSERT_TRUE(proxy->listening());
-    test_env::point_db_at_host(stalling_proxy::host);
+    auto proxy = relay_for_the_program();
+    ASSERT_NE(proxy, nullptr);
     db::set_read_write_timeout(1);
     {
-        deletion_test::row_lock lock(names().table, names().id_column, "1");
-        lock.once_waiting(statement(), 0ms, [&proxy] { proxy->stall(); });
+        insert_lock lock(names().table, names().id_column, "1");
+        lock.once_statement_waits(statement(), 0ms, [&proxy] { proxy->stall(); });
         // The danger box and the box that tells, both answered OK.
         ui::testing::push_answer(true);
         ui::testing::push_answer(true);
@@ -536,6 +569,7 @@ TEST_P(RecordDeletionFaults, ADeletionWhoseOutcomeCannotBeFoundOutSaysSoAndOffer
         EXPECT_EQ(balance(), "");
         EXPECT_EQ(balance_of(members::member_list(), "1"), "");
         EXPECT_EQ(pick_88(), "");
+        EXPECT_TRUE(lists_nothing_and_says_so());
     }
     EXPECT_TRUE(test_env::wait_until([this] { return stored("1").at(0) == "1"; }));
     proxy.reset();
