@@ -50,7 +50,7 @@ void checkout()
     const db::write_outcome outcome = insert_cost_record(record);
     // Before anything else asks the server: a link that went down with the
     // write leaves no figures to read in this action.
-    const bool link_down = db::link_down();
+    const bool out_of_reach = db::server_out_of_reach();
     if (outcome == db::write_outcome::not_written) {
         ui::show_balloon("操作失败，请检查网络及数据库", ui::mouse_x(), ui::mouse_y(), -1, false);
         return;
@@ -65,7 +65,7 @@ void checkout()
     }
     // Also when no row of the member is current (after a search, say): the
     // panel must not offer the money just spent, which the figures' hook sees to.
-    if (link_down)
+    if (out_of_reach)
         members::withdraw_member_figures(record.user_id);
     else
         members::refresh_member_after_write(record.user_id);

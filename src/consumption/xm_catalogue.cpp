@@ -50,9 +50,9 @@ db::write_outcome mark_item_deleted(const std::string& id)
 // After a write that was not a plain success the list shows the table as it
 // now is; a link that went down with the write leaves nothing to ask in this
 // action, and the list stays as it was.
-void read_list_again_unless_link_down(bool link_down)
+void read_list_again_unless_out_of_reach(bool out_of_reach)
 {
-    if (!link_down) load_xm_list();
+    if (!out_of_reach) load_xm_list();
 }
 
 }  // namespace
@@ -122,10 +122,10 @@ void add_xm_item()
 
     const db::write_outcome outcome = insert_item(name, amount);
     // Before anything else asks the server.
-    const bool link_down = db::link_down();
+    const bool out_of_reach = db::server_out_of_reach();
     if (outcome == db::write_outcome::not_written) {
         ui::show_tip_at_mouse("操作失败，错误代码[561254545]");
-        read_list_again_unless_link_down(link_down);
+        read_list_again_unless_out_of_reach(out_of_reach);
         return;
     }
     // Maybe added: the boxes go as after a success, so that no second press
@@ -134,7 +134,7 @@ void add_xm_item()
     amount_box.set_text("");
     if (outcome == db::write_outcome::unknown) {
         ui::message_box(add_unknown_text, "错误提示", ui::box_kind::ok_error);
-        read_list_again_unless_link_down(link_down);
+        read_list_again_unless_out_of_reach(out_of_reach);
         return;
     }
     ui::show_tip_at_mouse("新增成功");
@@ -151,7 +151,7 @@ void delete_xm_item()
     if (!password_confirmed()) return;
 
     const db::write_outcome outcome = mark_item_deleted(id);
-    const bool link_down = db::link_down();
+    const bool out_of_reach = db::server_out_of_reach();
     if (outcome == db::write_outcome::written) {
         load_xm_list();
         return;
@@ -160,7 +160,7 @@ void delete_xm_item()
         ui::message_box("操作失败", "错误提示[56522145]", ui::box_kind::ok);
     else
         ui::message_box(delete_unknown_text, "错误提示", ui::box_kind::ok_error);
-    read_list_again_unless_link_down(link_down);
+    read_list_again_unless_out_of_reach(out_of_reach);
 }
 
 void bind_xm_panel()

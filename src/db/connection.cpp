@@ -13,8 +13,8 @@
 
 #include "common/deadline.h"
 #include "db/column_widths.h"
+#include "db/connection_listing.h"
 #include "db/error_log.h"
-#include "db/server_thread.h"
 #include "settings/settings.h"
 
 namespace db {
@@ -27,7 +27,7 @@ constexpr unsigned int connect_timeout_seconds = 3;
 constexpr unsigned int default_read_write_timeout_seconds = 10;
 std::atomic<unsigned int> read_write_timeout_seconds{default_read_write_timeout_seconds};
 
-thread_local bool last_link_down = false;
+thread_local bool last_out_of_reach = false;
 
 // The connect timeout within what is left of this thread's action, in the
 // whole seconds the client library takes (it also bounds the wait for the
@@ -80,7 +80,7 @@ MYSQL* connect(std::string* error)
 {
     library_init();
     // Down until the connect succeeds.
-    note_link(true);
+    note_out_of_reach(true);
     const std::string file = option_file_path();
     // Without the file there is no host to go to; the library would fall back to localhost.
     struct stat info {};
@@ -128,7 +128,7 @@ MYSQL* connect(std::string* error)
         mysql_close(connection);
         return nullptr;
     }
-    note_link(false);
+    note_out_of_reach(false);
     return connection;
 }
 
@@ -145,7 +145,7 @@ void close(MYSQL* connection)
     mysql_close(connection);
 }
 
-bool link_lost(unsigned int error)
+bool lost_link_error(unsigned int error)
 {
     switch (error) {
     case CR_SERVER_GONE_ERROR:
@@ -157,8 +157,8 @@ bool link_lost(unsigned int error)
     }
 }
 
-bool link_down() { return last_link_down; }
+bool server_out_of_reach() { return last_out_of_reach; }
 
-void note_link(bool down) { last_link_down = down; }
+void note_out_of_reach(bool out_of_reach) { last_out_of_reach = out_of_reach; }
 
 }  // namespace db

@@ -55,20 +55,24 @@ void set_read_write_timeout(unsigned int seconds);
 // Closes a connection; nullptr does nothing.
 void close(MYSQL* connection);
 
-// Whether a client library error says the link to the server is gone or going
-// ("server has gone away", "lost connection", the server stopping or killing
-// the connection): a statement that failed so may have reached the server or
-// not, and the connection is of no further use.
-bool link_lost(unsigned int error);
+// Of one error number: whether the client library's error says the link to
+// the server is gone or going ("server has gone away", "lost connection", the
+// server stopping or killing the connection): a statement that failed so may
+// have reached the server or not, and the connection is of no further use.
+// (Of an open connection, the shared connection's reopening asks the same and
+// also looks at its socket; of this thread's last try, server_out_of_reach.)
+bool lost_link_error(unsigned int error);
 
-// Whether the last connect or statement of this thread failed because the
-// server could not be reached in time: no connection, a link lost or ended at
-// the action's deadline, or nothing tried since the action's time was up. A
-// success clears it. Read right after a write, it tells a handler that more
-// reads in the same action would only wait for nothing.
-bool link_down();
+// Of this thread's last try, whatever the connection: whether its last connect
+// or statement failed because the server could not be reached in time: no
+// connection, a link lost or ended at the action's deadline, or nothing tried
+// since the action's time was up. A success clears it. Read right after a
+// write, it tells a handler that more reads in the same action would only
+// wait for nothing.
+bool server_out_of_reach();
 
-// Notes the outcome of a connect or statement of this thread for link_down.
-void note_link(bool down);
+// Notes the outcome of a connect or statement of this thread for
+// server_out_of_reach.
+void note_out_of_reach(bool out_of_reach);
 
 }  // namespace db

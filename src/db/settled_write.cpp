@@ -9,8 +9,8 @@
 
 #include "common/deadline.h"
 #include "db/connection.h"
+#include "db/connection_listing.h"
 #include "db/private_connection.h"
-#include "db/server_thread.h"
 #include "db/shared_connection.h"
 #include "db/statement.h"
 
@@ -41,7 +41,7 @@ std::string unique_mark()
 // Lets a statement still running on the server (waiting for a lock, a slow
 // server) end by itself, at most the settle wait: one that commits is a
 // success. False when the server could not be asked.
-bool let_statement_end(MYSQL* fresh, const server_thread& old, const std::string& mark)
+bool let_statement_end(MYSQL* fresh, const connection_listing& old, const std::string& mark)
 {
     const auto until = std::min(common::steady::now() + std::chrono::milliseconds(settle_wait_ms.load()),
                                 common::action_deadline() - kill_and_look_reserve);
@@ -65,14 +65,14 @@ bool bound_lock_waits(MYSQL* fresh)
     return execute(fresh, "SET SESSION lock_wait_timeout = " + seconds + ", innodb_lock_wait_timeout = " + seconds);
 }
 
-write_outcome settle(const server_thread& old, const std::string& mark, const write_lookup& look)
+write_outcome settle(const connection_listing& old, const std::string& mark, const write_lookup& look)
 {
     private_connection fresh;
     if (!fresh.get()) return write_outcome::unknown;
     if (!let_statement_end(fresh.get(), old, mark)) return write_outcome::unknown;
     // Idle or not: a statement held up in the network reaches an idle
     // connection later and runs then, unless the connection is gone.
-    if (!end_server_thread(fresh.get(), old)) return write_outcome::unknown;
+    if (!end_listed_connection(fresh.get(), old)) return write_outcome::unknown;
     if (!bound_lock_waits(fresh.get())) return write_outcome::unknown;
     return look(fresh.get());
 }
@@ -83,7 +83,7 @@ write_outcome settled_write(MYSQL* connection, const std::string& sql, const std
                             const write_lookup& look)
 {
     const std::string mark = unique_mark();
-    std::optional<server_thread> listing;
+    std::optional<connection_listing> listing;
     {
         const common::action_reserve for_settling(settle_reserve);
         // Who to end should the link fail; without it nothing is sent.
@@ -91,7 +91,7 @@ write_outcome settled_write(MYSQL* connection, const std::string& sql, const std
         if (!listing) return write_outcome::not_written;
         if (execute(connection, sql + " " + mark, values)) return write_outcome::written;
     }
-    if (!link_lost(mysql_errno(connection))) return write_outcome::not_written;
+    if (!lost_link_error(mysql_errno(connection))) return write_outcome::not_written;
     return settle(*listing, mark, look);
 }
 

@@ -46,9 +46,9 @@ std::function<std::uint32_t()>& millisecond_clock()
 // Neither check covers the other: the client library closes the socket on the
 // link errors it finds itself, but the server's own (1927, 1053) leave it
 // open, and their hang-up need not reach us through a relay or firewall.
-bool link_gone(MYSQL* connection)
+bool connection_unusable(MYSQL* connection)
 {
-    if (link_lost(mysql_errno(connection))) return true;
+    if (lost_link_error(mysql_errno(connection))) return true;
     pollfd link{static_cast<int>(mysql_get_socket(connection)), POLLRDHUP, 0};
     if (link.fd < 0) return true;
     return poll(&link, 1, 0) > 0 && (link.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
@@ -65,7 +65,8 @@ MYSQL* ensure_shared_connection()
     // Besides the idle rule: a link that is gone or was never made is made
     // anew, so the program is back as soon as the server is. The statement
     // that failed is not sent again; its caller has reported it.
-    if (!reopen) reopen = shared_conn ? link_gone(shared_conn) : now - connect_failed_ms > connect_retry_pause_ms;
+    if (!reopen)
+        reopen = shared_conn ? connection_unusable(shared_conn) : now - connect_failed_ms > connect_retry_pause_ms;
     if (reopen) {
         close(shared_conn);
         shared_conn = connect();

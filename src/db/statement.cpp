@@ -58,21 +58,21 @@ std::optional<std::string> with_values(MYSQL* connection, const std::string& sql
 }
 
 // Whether the statement may be sent: there is a connection, and this
-// thread's action has time left. A statement not sent fails as on a link down.
+// thread's action has time left. A statement not sent fails as with the server out of reach.
 bool may_send(MYSQL* connection, const std::string& sql)
 {
     if (!connection) {
-        note_link(true);
+        note_out_of_reach(true);
         return false;
     }
     if (!common::action_time_up()) return true;
     log_not_tried(statement_head(sql));
-    note_link(true);
+    note_out_of_reach(true);
     return false;
 }
 
-// Notes for link_down how the statement's failure left the link.
-void note_failure(MYSQL* connection) { note_link(link_lost(mysql_errno(connection))); }
+// Notes for server_out_of_reach how the statement's failure left the link.
+void note_failure(MYSQL* connection) { note_out_of_reach(lost_link_error(mysql_errno(connection))); }
 
 bool run(MYSQL* connection, const std::string& sql, const std::vector<std::string>& values)
 {
@@ -109,7 +109,7 @@ bool execute(MYSQL* connection, const std::string& sql, const std::vector<std::s
         }
         mysql_free_result(result);
     }
-    note_link(false);
+    note_out_of_reach(false);
     return true;
 }
 
@@ -123,7 +123,7 @@ std::optional<record_set> query(MYSQL* connection, const std::string& sql, const
         note_failure(connection);
         return std::nullopt;
     }
-    note_link(false);
+    note_out_of_reach(false);
     return record_set(result);
 }
 

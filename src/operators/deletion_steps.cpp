@@ -52,14 +52,14 @@ void delete_current_row(const row_deletion& deletion)
         outcome = deletion.statement(connection.get(), row);
         // Before anything else asks the server: reads after a link that went
         // down with the statement would only wait out the action's time.
-        const bool link_down = db::link_down();
+        const bool out_of_reach = db::server_out_of_reach();
         if (outcome == db::write_outcome::written) {
             deletion.succeeded(row);
             return;
         }
         // Not written, or maybe written and maybe later: what the list and the
         // figures show may no longer hold either way.
-        if (link_down)
+        if (out_of_reach)
             deletion.withdraw(row, outcome);
         else
             deletion.read_again(row, outcome);

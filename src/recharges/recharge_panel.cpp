@@ -130,7 +130,7 @@ void recharge_existing_member()
     const db::write_outcome outcome = insert_pay_record(record);
     // Before anything else asks the server: a link that went down with the
     // write leaves no figures to read in this action.
-    const bool link_down = db::link_down();
+    const bool out_of_reach = db::server_out_of_reach();
     if (outcome == db::write_outcome::not_written) {
         ui::show_tip_at_mouse(recharge_failed_text);
         ui::edit(amount_box).focus();
@@ -146,7 +146,7 @@ void recharge_existing_member()
     ui::panel("外形框_新增会员").set_visible(false);
     // Also when a search hides the member: its figures, and those the next
     // search shows, take the recharge all the same.
-    if (link_down)
+    if (out_of_reach)
         members::withdraw_member_figures(record.user_id);
     else
         members::refresh_member_after_write(record.user_id);

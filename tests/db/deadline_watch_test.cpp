@@ -41,14 +41,14 @@ TEST_F(DeadlineWatch, AStatementStillWaitingAtTheDeadlineFailsAsALostLink)
     }
     EXPECT_GE(since(start), 900ms);
     EXPECT_LT(since(start), 3000ms);
-    EXPECT_TRUE(db::link_lost(mysql_errno(connection.get())));
-    EXPECT_TRUE(db::link_down());
+    EXPECT_TRUE(db::lost_link_error(mysql_errno(connection.get())));
+    EXPECT_TRUE(db::server_out_of_reach());
 
     // A statement that ends in time is not touched, and the link counts as up again.
     db::private_connection next;
     const common::action_time action(5000ms);
     EXPECT_TRUE(db::query(next.get(), "SELECT SLEEP(0.2) AS `slept`"));
-    EXPECT_FALSE(db::link_down());
+    EXPECT_FALSE(db::server_out_of_reach());
 }
 
 // The client library closes a connection's socket itself once it finds the
@@ -65,7 +65,7 @@ TEST_F(DeadlineWatch, TheDeadlineLeavesAloneTheNextSocketGivenTheClosedOnesNumbe
     const db::deadline_watch watch(watched.get());
     ASSERT_TRUE(test_env::sql("KILL CONNECTION " + std::to_string(mysql_thread_id(watched.get()))));
     EXPECT_FALSE(db::execute(watched.get(), "SELECT 1"));
-    ASSERT_TRUE(db::link_lost(mysql_errno(watched.get())));
+    ASSERT_TRUE(db::lost_link_error(mysql_errno(watched.get())));
     ASSERT_LT(mysql_get_socket(watched.get()), 0) << "the library keeps its socket";
 
     const db::private_connection other;
@@ -85,7 +85,7 @@ TEST_F(DeadlineWatch, NothingIsTriedOnceTheActionsTimeIsUp)
     {
         const common::action_time action(0ms);
         EXPECT_FALSE(db::execute(connection.get(), "INSERT INTO `xmlist` (`xm_name`) VALUES (?)", {"足疗"}));
-        EXPECT_TRUE(db::link_down());
+        EXPECT_TRUE(db::server_out_of_reach());
         const db::private_connection late;
         EXPECT_EQ(late.get(), nullptr);
     }
@@ -113,7 +113,7 @@ TEST_F(DeadlineWatch, AConnectWaitsAtMostTheTimeLeft)
         const common::action_time action(1500ms);
         const db::private_connection connection;
         EXPECT_EQ(connection.get(), nullptr);
-        EXPECT_TRUE(db::link_down());
+        EXPECT_TRUE(db::server_out_of_reach());
     }
     // Not the 3 s of the connect timeout.
     EXPECT_GE(since(start), 900ms);

@@ -9,9 +9,9 @@
 
 #include "common/deadline.h"
 #include "db/connection.h"
+#include "db/connection_listing.h"
 #include "db/insert_lock.h"
 #include "db/private_connection.h"
-#include "db/server_thread.h"
 #include "db/settled_write.h"
 #include "db/stalling_proxy.h"
 #include "db/statement.h"
@@ -149,7 +149,7 @@ TEST_F(SettledWrite, AfterARestartAnotherClientListedAsTheOldConnectionKeepsItsC
     ASSERT_TRUE(proxy);
     db::set_read_write_timeout(1);
     const db::private_connection old;
-    const std::optional<db::server_thread> listing = db::listed_as(old.get());
+    const std::optional<db::connection_listing> listing = db::listed_as(old.get());
     ASSERT_TRUE(listing);
     ASSERT_EQ(listing->id, 40u);
 

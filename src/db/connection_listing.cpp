@@ -1,4 +1,4 @@
-#include "db/server_thread.h"
+#include "db/connection_listing.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,9 +18,9 @@ constexpr std::chrono::milliseconds poll_interval{20};
 // not by then will not be soon.
 constexpr std::chrono::milliseconds longest_wait{5000};
 
-connection_cache<server_thread>& listings()
+connection_cache<connection_listing>& listings()
 {
-    static connection_cache<server_thread> by_connection;
+    static connection_cache<connection_listing> by_connection;
     return by_connection;
 }
 
@@ -46,7 +46,7 @@ std::optional<server_start> start_of(MYSQL* connection, std::int64_t now, std::i
     return server_start{start, start + straddled};
 }
 
-std::optional<server_thread> read_listing(MYSQL* connection)
+std::optional<connection_listing> read_listing(MYSQL* connection)
 {
     const auto sent = common::steady::now();
     const auto set = query(connection, std::string("SELECT `ID` AS `id`, `HOST` AS `host`, ") + server_clock +
@@ -54,8 +54,8 @@ std::optional<server_thread> read_listing(MYSQL* connection)
     if (!set || set->row_count() == 0) return std::nullopt;
     const std::optional<server_start> started = start_of(connection, set->number("now"), set->number("us"), sent);
     if (!started) return std::nullopt;
-    return server_thread{static_cast<unsigned long>(set->number("id")), set->text("host"), set->number("now"),
-                         *started};
+    return connection_listing{static_cast<unsigned long>(set->number("id")), set->text("host"), set->number("now"),
+                              *started};
 }
 
 std::optional<server_start> start_now(MYSQL* via)
@@ -67,7 +67,7 @@ std::optional<server_start> start_now(MYSQL* via)
 }
 
 // Whether the thread that the server behind `via` lists as `old` is ours.
-same_server server_of(MYSQL* via, const server_thread& old)
+same_server server_of(MYSQL* via, const connection_listing& old)
 {
     const std::optional<server_start> now = start_now(via);
     return now ? compare_servers(old, *now) : same_server::unclear;
@@ -75,7 +75,7 @@ same_server server_of(MYSQL* via, const server_thread& old)
 
 }  // namespace
 
-std::optional<bool> lists(MYSQL* via, const server_thread& old, const std::string& running)
+std::optional<bool> lists(MYSQL* via, const connection_listing& old, const std::string& running)
 {
     std::string sql = "SELECT COUNT(*) AS `n` FROM `information_schema`.`PROCESSLIST` "
                       "WHERE `ID` = ? AND `HOST` = ? AND `ID` <> CONNECTION_ID()";
@@ -89,13 +89,13 @@ std::optional<bool> lists(MYSQL* via, const server_thread& old, const std::strin
     return set->number("n") > 0;
 }
 
-std::optional<server_thread> listed_as(MYSQL* connection)
+std::optional<connection_listing> listed_as(MYSQL* connection)
 {
-    const std::shared_ptr<const server_thread> me = listings().get(connection, read_listing);
-    return me ? std::optional<server_thread>(*me) : std::nullopt;
+    const std::shared_ptr<const connection_listing> me = listings().get(connection, read_listing);
+    return me ? std::optional<connection_listing>(*me) : std::nullopt;
 }
 
-bool end_server_thread(MYSQL* via, const server_thread& old)
+bool end_listed_connection(MYSQL* via, const connection_listing& old)
 {
     const auto until = std::min(common::steady::now() + longest_wait, common::action_deadline());
     for (bool killed = false;; killed = true) {
@@ -116,7 +116,7 @@ bool end_server_thread(MYSQL* via, const server_thread& old)
     }
 }
 
-same_server compare_servers(const server_thread& old, const server_start& now)
+same_server compare_servers(const connection_listing& old, const server_start& now)
 {
     // A restarted server began later than the one that listed the connection.
     if (now.earliest > old.started.latest) return same_server::restarted;

@@ -2,17 +2,17 @@
 // failed does.
 #include <gtest/gtest.h>
 
+#include "db/connection_listing.h"
 #include "db/private_connection.h"
-#include "db/server_thread.h"
 #include "db/server_threads.h"
 #include "db/statement.h"
 #include "support/test_env.h"
 
 namespace {
 
-using ServerThread = test_env::db_test;
+using ConnectionListing = test_env::db_test;
 
-TEST_F(ServerThread, AnIdleConnectionIsEndedAndSeenGone)
+TEST_F(ConnectionListing, AnIdleConnectionIsEndedAndSeenGone)
 {
     db::private_connection old, fresh;
     ASSERT_TRUE(old.get() && fresh.get());
@@ -21,29 +21,29 @@ TEST_F(ServerThread, AnIdleConnectionIsEndedAndSeenGone)
     EXPECT_EQ(listing->id, mysql_thread_id(old.get()));
     EXPECT_NE(listing->host.find(':'), std::string::npos) << listing->host;
 
-    EXPECT_TRUE(db::end_server_thread(fresh.get(), *listing));
+    EXPECT_TRUE(db::end_listed_connection(fresh.get(), *listing));
     EXPECT_FALSE(server_thread_alive(listing->id));
     // Nothing sent on the old connection runs any more.
     EXPECT_FALSE(db::execute(old.get(), "DO 1"));
 }
 
-TEST_F(ServerThread, AnotherClientsThreadWithTheSameIdIsLeftAlone)
+TEST_F(ConnectionListing, AnotherClientsThreadWithTheSameIdIsLeftAlone)
 {
     // As after a server restart: the id is listed, but for another address and port.
     db::private_connection other, fresh;
     ASSERT_TRUE(other.get() && fresh.get());
-    const db::server_thread old{mysql_thread_id(other.get()), "192.0.2.1:40000"};
-    EXPECT_TRUE(db::end_server_thread(fresh.get(), old));
+    const db::connection_listing old{mysql_thread_id(other.get()), "192.0.2.1:40000"};
+    EXPECT_TRUE(db::end_listed_connection(fresh.get(), old));
     EXPECT_TRUE(server_thread_alive(old.id));
     EXPECT_TRUE(db::execute(other.get(), "DO 1"));
 }
 
-TEST_F(ServerThread, WithoutAConnectionToAskNothingIsShown)
+TEST_F(ConnectionListing, WithoutAConnectionToAskNothingIsShown)
 {
     db::private_connection old;
     const auto listing = db::listed_as(old.get());
     ASSERT_TRUE(listing);
-    EXPECT_FALSE(db::end_server_thread(nullptr, *listing));
+    EXPECT_FALSE(db::end_listed_connection(nullptr, *listing));
     EXPECT_TRUE(server_thread_alive(listing->id));
 }
 
@@ -68,7 +68,7 @@ TEST(ServerStart, TheServerThatListedAConnectionIsToldFromARestartedOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        db::server_thread old{7, "127.0.0.1:40000", c.listed_at, c.then};
+        db::connection_listing old{7, "127.0.0.1:40000", c.listed_at, c.then};
         EXPECT_EQ(db::compare_servers(old, c.now), c.told);
     }
 }

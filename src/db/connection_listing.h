@@ -19,7 +19,7 @@ struct server_start {
     std::int64_t latest = 0;
 };
 
-struct server_thread {
+struct connection_listing {
     unsigned long id = 0;
     // The client's address and port as the server sees them.
     std::string host;
@@ -33,12 +33,12 @@ struct server_thread {
 
 // How the server lists `connection` (two statements, asked once per connection
 // and kept with it; db::close forgets it); nothing when it could not be asked.
-std::optional<server_thread> listed_as(MYSQL* connection);
+std::optional<connection_listing> listed_as(MYSQL* connection);
 
 // On `via`, a connection of its own: whether the server lists `old` (and, when
 // `running` is given, whether it runs a statement that holds that text);
 // nothing when the server could not be asked.
-std::optional<bool> lists(MYSQL* via, const server_thread& old, const std::string& running = {});
+std::optional<bool> lists(MYSQL* via, const connection_listing& old, const std::string& running = {});
 
 // On `via`, a connection of its own: ends `old` whenever the server still
 // lists it, idle or busy, and waits until the server lists it no more. A
@@ -47,11 +47,11 @@ std::optional<bool> lists(MYSQL* via, const server_thread& old, const std::strin
 // client's, left alone. True once `old` is shown gone; false when that could
 // not be shown (a statement on `via` failed, the server's start could not be
 // told, or the action's deadline came first).
-bool end_server_thread(MYSQL* via, const server_thread& old);
+bool end_listed_connection(MYSQL* via, const connection_listing& old);
 
 // Whether the server that began at `now` is the one that listed `old`.
 enum class same_server { yes, restarted, unclear };
-same_server compare_servers(const server_thread& old, const server_start& now);
+same_server compare_servers(const connection_listing& old, const server_start& now);
 
 // Forgets what listed_as read on the connection; db::close calls it.
 void forget_listing(MYSQL* connection);
