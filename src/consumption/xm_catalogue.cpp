@@ -33,18 +33,10 @@ db::write_outcome insert_item(const std::string& name, const std::string& amount
     return db::insert_settled({"xmlist", "xm_id", {"xm_name", "xm_money", "xm_del"}, {name, amount, "0"}, {"xm_name"}});
 }
 
-// Once nothing of the update can land any more, the flag tells: an item marked
-// deleted is what the update was for, whoever marked it.
 db::write_outcome mark_item_deleted(const std::string& id)
 {
-    const auto look = [&id](MYSQL* fresh) {
-        const auto flag = db::query(fresh, "SELECT `xm_del` FROM `xmlist` WHERE `xm_id` = ?", {id});
-        if (!flag) return db::write_outcome::unknown;
-        return flag->row_count() > 0 && flag->number("xm_del") == 1 ? db::write_outcome::written
-                                                                    : db::write_outcome::not_written;
-    };
     return db::settled_write(db::shared_connection_for_write(), "UPDATE `xmlist` SET `xm_del` = 1 WHERE `xm_id` = ?",
-                             {id}, look);
+                             {id}, db::deleted_flag_lookup("xmlist", "xm_id", "xm_del", id));
 }
 
 // After a write that was not a plain success the list shows the table as it

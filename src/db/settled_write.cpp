@@ -95,6 +95,19 @@ write_outcome settled_write(MYSQL* connection, const std::string& sql, const std
     return settle(*listing, mark, look);
 }
 
+write_lookup deleted_flag_lookup(const std::string& table, const std::string& id_column, const std::string& flag_column,
+                                 const std::string& id)
+{
+    return [=](MYSQL* fresh) {
+        const auto flag =
+            query(fresh, "SELECT `" + flag_column + "` AS `deleted` FROM `" + table + "` WHERE `" + id_column + "` = ?",
+                  {id});
+        if (!flag) return write_outcome::unknown;
+        return flag->row_count() > 0 && flag->number("deleted") == 1 ? write_outcome::written
+                                                                     : write_outcome::not_written;
+    };
+}
+
 MYSQL* shared_connection_for_write()
 {
     const common::action_reserve for_settling(settle_reserve);

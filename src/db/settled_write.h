@@ -30,6 +30,12 @@ inline constexpr std::chrono::milliseconds settle_reserve{4000};
 // nothing of it can land any more.
 using write_lookup = std::function<write_outcome(MYSQL* fresh)>;
 
+// The look-up of a write that marks a row deleted: once nothing of it can land
+// any more, the row whose `id_column` is `id` with `flag_column` = 1 is what
+// the write was for, whoever marked it. Names are the program's own.
+write_lookup deleted_flag_lookup(const std::string& table, const std::string& id_column, const std::string& flag_column,
+                                 const std::string& id);
+
 // Runs the write statement `sql` with `values` on `connection`. A failure that
 // left the link in place (the server refused the statement) is not_written; a
 // link that failed after sending is settled, `look` telling the outcome.

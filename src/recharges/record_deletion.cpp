@@ -33,19 +33,11 @@ db::write_outcome mark_deleted(const record_deletion& d, MYSQL* connection, cons
     std::string notes = "IF(CHAR_LENGTH(" + former + ") = 0, ?, CONCAT(?, " + former + "))";
     if (const std::optional<std::int64_t> width = db::column_width(connection, {d.view.table, d.notes_column}))
         notes = "LEFT(" + notes + ", " + std::to_string(*width) + ")";
-    // Once nothing of the statement can land any more, the flag tells: a
-    // record marked deleted is what the statement was for, whoever marked it.
-    const auto look = [&](MYSQL* fresh) {
-        const auto flag = db::query(
-            fresh, "SELECT " + deleted + " AS `deleted` FROM " + table + " WHERE `" + d.view.id_column + "` = ?", {id});
-        if (!flag) return db::write_outcome::unknown;
-        return flag->row_count() > 0 && flag->number("deleted") == 1 ? db::write_outcome::written
-                                                                     : db::write_outcome::not_written;
-    };
     return db::settled_write(connection,
                              "UPDATE " + table + " SET " + deleted + " = 1, `" + d.notes_column + "` = " + notes +
                                  " WHERE `" + d.view.id_column + "` = ? AND " + deleted + " <> 1",
-                             {note, note + "\r\n", id}, look);
+                             {note, note + "\r\n", id},
+                             db::deleted_flag_lookup(d.view.table, d.view.id_column, d.view.deleted_column, id));
 }
 
 // The view lists the record or not as the table now has it, and the figures of
