@@ -187,9 +187,11 @@ server_counts usual(const std::vector<server_counts>& all)
 
 std::string counted(const server_counts& c)
 {
+    // The rest are the listing's SHOW of the server's uptime and the like.
+    const long others = c.statements - c.selects - c.inserts;
     return std::to_string(c.statements) + " statements (" + std::to_string(c.selects) + " SELECT, " +
-           std::to_string(c.inserts) + " INSERT) and " + std::to_string(c.connects) +
-           (c.connects == 1 ? " connect" : " connects");
+           std::to_string(c.inserts) + " INSERT" + (others > 0 ? ", " + std::to_string(others) + " other" : "") +
+           ") and " + std::to_string(c.connects) + (c.connects == 1 ? " connect" : " connects");
 }
 
 double timed_ms(const std::function<void()>& step)
