@@ -59,8 +59,9 @@ protected:
     }
 
     // The panel filled in for 王五 on the proposed card 2, with the amount 100
-    // and the gift 20 when with_recharge.
-    static void fill_in(bool with_recharge)
+    // and the gift 20 when with_recharge; the press that follows goes through
+    // the relay that db.cnf names now, on a shared connection made anew.
+    void fill_in(bool with_recharge)
     {
         click("按钮_新增会员");
         ASSERT_EQ(ui::edit(card_box).text(), "2");
@@ -69,6 +70,7 @@ protected:
         type(amount_box, with_recharge ? "100" : "");
         type(gift_box, with_recharge ? "20" : "");
         ui::testing::clear();
+        reconnect();
     }
 
     // The shared connection is made anew at its next use, through the relay
@@ -107,7 +109,6 @@ TEST_F(NewMemberFaults, AMemberWhoseAnswerIsLostIsASuccess)
         SCOPED_TRACE(traced(with_recharge));
         start_case();
         fill_in(with_recharge);
-        reconnect();
         proxy->lose_answers_after("INSERT INTO `userlist`");
         ui::testing::push_answer(true);
         press(confirm);
@@ -132,7 +133,6 @@ TEST_F(NewMemberFaults, AMemberHeldUpInTheNetworkNeverLandsOnceTheFailureIsTold)
         SCOPED_TRACE(traced(with_recharge));
         start_case();
         fill_in(with_recharge);
-        reconnect();
         proxy->hold_from("INSERT INTO `userlist`");
         if (with_recharge) ui::testing::push_answer(true);
         press(confirm);
@@ -172,7 +172,6 @@ TEST_F(NewMemberFaults, AMemberThatCannotBeSettledLeavesNothingToCreateTwice)
         auto proxy = relay_for_the_program();
         ASSERT_TRUE(proxy);
         fill_in(with_recharge);
-        reconnect();
         {
             insert_lock lock("userlist");
             lock.once_insert_waits("userlist", 0ms, [&proxy] { proxy->stall(); });
@@ -218,7 +217,6 @@ TEST_F(NewMemberFaults, ACardNumberTakenMeanwhileLeavesTheOutcomeOpen)
     auto proxy = relay_for_the_program();
     ASSERT_TRUE(proxy);
     fill_in(false);
-    reconnect();
     proxy->hold_from("INSERT INTO `userlist`");
     std::thread other_station([&proxy] {
         const auto until = std::chrono::steady_clock::now() + 10s;
